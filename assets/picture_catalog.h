@@ -1,0 +1,30 @@
+// Every picture the program shows, by key, with its size in twips (15 twips to a pixel).
+// The artwork generator draws each key at exactly this size; the Qt adapter loads
+// ":/pictures/<key>.png"; the headless adapter only needs the sizes.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace assets {
+
+struct PictureEntry {
+  std::string_view key;
+  int widthTwips;
+  int heightTwips;
+};
+
+constexpr int kTwipsPerPixel = 15;
+
+// Ship picture sets, one picture per heading (heading h points h x 45 degrees clockwise
+// from straight up). Keys are the set name followed by the heading digit: "FS0".."FS7".
+constexpr std::string_view kShipSets[] = {"FS", "Cardi", "kling", "Romu", "EP"};
+constexpr int kShipSizeTwips[] = {375, 405, 360, 540, 465};
+
+// The whole catalogue; its order is the order of the contact sheet.
+std::span<const PictureEntry> pictureCatalog();
+
+// The entry for a key, or nullptr for an unknown key.
+const PictureEntry* findPicture(std::string_view key);
+
+}  // namespace assets

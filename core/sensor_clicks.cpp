@@ -1,0 +1,36 @@
+// What a click on a sprite of the view shows in the Sensors window, and which ship the window
+// follows from then on.
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace core {
+
+void Game::showShip(int i) {
+  if (world.ShipDestroyed[i]) return;
+  Form3.ELev.setText(numberText(world.ShipEnergy[i]));
+  Form3.DLev.setText(numberText(world.ShipDamage[i]));
+  Form3.showShipClass(world.ShipRace[i]);
+  world.SensorTarget = static_cast<std::int16_t>(i);
+  Form3.Image1.setPicture(Form1.FSA(i).picture());
+}
+
+void Game::showOwnShip() {
+  Form3.ELev.setText(numberText(world.Energy));
+  Form3.DLev.setText(numberText(world.Damage));
+  Form3.ShipName.setText("Galaxy-class");
+  Form3.Rasse.setText("");
+  world.SensorTarget = SensorOwnShip;
+  Form3.Image1.setPicture(Form1.EP8.picture());
+}
+
+void Game::showStarbase(int k) {
+  Form3.ShipName.setText("Federation Starbase");
+  Form3.Image1.setPicture(Form1.RB(k).picture());
+}
+
+void Game::clickPlanet() {
+  Form1.Timer3.stop();
+  Form3.Image1.setPicture(Form1.NoImage.picture());
+}
+
+}  // namespace core

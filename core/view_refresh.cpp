@@ -1,0 +1,130 @@
+// The view refresh: stars, the star chart, and every sprite in view placed around the player's
+// fixed sprite; and the star field's shifts when the player moves.
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace core {
+
+using platform::colors::kBlack;
+using platform::colors::kGreen;
+using platform::colors::kRed;
+using platform::colors::kWhite;
+using platform::colors::kYellow;
+
+void Game::ZRedraw() {
+  Form1.applyShieldsRule();
+  platform::DrawingArea& view = Form1.Picture1;
+  for (int i = 1; i <= World::StarCount; ++i) {
+    view.plot(world.StarX[i][2], world.StarY[i][2], kBlack);
+    view.plot(world.StarX[i][1], world.StarY[i][1], kWhite);
+  }
+  if (Form1.ChartOn) refreshChart();
+  refreshStarbases();
+  refreshPlanets();
+  refreshShips();
+  platform.yield();
+}
+
+double Game::chartX(double x) const {
+  return x / world.ChartScale + Form1.Picture2.width() / 2;
+}
+
+double Game::chartY(double y) const {
+  return y / world.ChartScale + Form1.Picture2.height() / 2;
+}
+
+void Game::refreshChart() {
+  platform::DrawingArea& chart = Form1.Picture2;
+  for (int i = 1; i <= world.BaseCount; ++i) {
+    chart.plot(chartX(world.BaseX[i]), chartY(world.BaseY[i]), kYellow);
+  }
+  for (int i = 1; i <= world.PlanetCount; ++i) {
+    chart.plot(chartX(world.PlanetX[i]), chartY(world.PlanetY[i]), kGreen);
+  }
+  for (int i = 1; i <= world.ShipCount; ++i) {
+    chart.plot(chartX(world.ShipPrevX[i]), chartY(world.ShipPrevY[i]), kBlack);
+    world.ShipPrevX[i] = world.ShipX[i];
+    world.ShipPrevY[i] = world.ShipY[i];
+    if (world.ShipDestroyed[i]) continue;
+    const int race = world.ShipRace[i];
+    if (race >= kFerengi && race <= kRomulans) {
+      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), kRed);
+    } else if (race == kFederation) {
+      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), kWhite);
+    }
+  }
+}
+
+void Game::placeSprite(platform::Image& sprite, double x, double y) {
+  sprite.setTop(Form1.EP8.top() + (y - world.PlayerY));
+  sprite.setLeft(Form1.EP8.left() + (x - world.PlayerX));
+}
+
+void Game::refreshStarbases() {
+  for (int i = 1; i <= world.BaseCount; ++i) Form1.RB(i).setPicture(Form1.RB(0).picture());
+  for (int i = 1; i <= world.BaseCount; ++i) {
+    platform::Image& base = Form1.RB(i);
+    if (inView(world.BaseX[i], world.BaseY[i], world.PlayerX, world.PlayerY)) {
+      base.setVisible(true);
+      placeSprite(base, world.BaseX[i], world.BaseY[i]);
+    } else {
+      base.setVisible(false);
+    }
+  }
+}
+
+void Game::refreshPlanets() {
+  for (int i = 1; i <= world.PlanetCount; ++i) {
+    world.PlanetVisible[i] = inView(world.PlanetX[i], world.PlanetY[i], world.PlayerX,
+                                    world.PlayerY);
+    platform::Image& planet = Form1.Planet(i);
+    if (world.PlanetVisible[i] != world.PlanetWasVisible[i]) {
+      planet.setVisible(world.PlanetVisible[i]);
+    }
+    if (world.PlanetVisible[i]) placeSprite(planet, world.PlanetX[i], world.PlanetY[i]);
+    world.PlanetWasVisible[i] = world.PlanetVisible[i];
+  }
+}
+
+void Game::refreshShips() {
+  // Noted once: a reaction during the loop does not change which ships react.
+  const bool crosshairShown = Form1.Target.visible();
+  for (int i = 1; i <= world.ShipCount; ++i) {
+    if (inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) {
+      world.ShipVisible[i] = !world.ShipGone[i];
+      if (world.RaceState[world.ShipRace[i]] == 2 || crosshairShown) HostileReaction(i);
+      placeSprite(Form1.FSA(i), world.ShipX[i], world.ShipY[i]);
+    } else {
+      CeaseFire(i);
+      world.ShipVisible[i] = false;
+    }
+    if (world.ShipVisible[i] != world.ShipWasVisible[i]) {
+      Form1.FSA(i).setVisible(world.ShipVisible[i]);
+      world.ShipWasVisible[i] = world.ShipVisible[i];
+    }
+  }
+}
+
+void Game::XMovStars(double x) {
+  for (int i = 1; i <= World::StarCount; ++i) {
+    world.StarX[i][2] = world.StarX[i][1];
+    world.StarX[i][1] = toInt16(world.StarX[i][1] + x);
+    if (world.StarX[i][1] > world.ViewWidth) {
+      world.StarX[i][1] = toInt16(world.StarX[i][1] - world.ViewWidth);
+    }
+    if (world.StarX[i][1] < 0) world.StarX[i][1] = toInt16(world.StarX[i][1] + world.ViewWidth);
+  }
+}
+
+void Game::YMovStars(double x) {
+  for (int i = 1; i <= World::StarCount; ++i) {
+    world.StarY[i][2] = world.StarY[i][1];
+    world.StarY[i][1] = toInt16(world.StarY[i][1] + x);
+    if (world.StarY[i][1] > world.ViewHeight) {
+      world.StarY[i][1] = toInt16(world.StarY[i][1] - world.ViewHeight);
+    }
+    if (world.StarY[i][1] < 0) world.StarY[i][1] = toInt16(world.StarY[i][1] + world.ViewHeight);
+  }
+}
+
+}  // namespace core

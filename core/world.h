@@ -1,0 +1,108 @@
+// The game's state: the tables of stars, planets, starbases and other ships, the goods and
+// cargo tables, and the state of the player's ship. Tables indexed by an object number use
+// entries 1 to the count of that kind of object; entry 0 is never used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+// A table with entries 0..N.
+template <typename T, int N>
+using Table = std::array<T, N + 1>;
+
+// Cargo slots 0..50 of objects 0..Objects, addressed as (slot, object).
+template <int Objects>
+class CargoTable {
+ public:
+  static constexpr int kSlots = 50;
+  std::string& operator()(int slot, int object) { return cells_.at(object).at(slot); }
+  const std::string& operator()(int slot, int object) const { return cells_.at(object).at(slot); }
+
+ private:
+  std::array<std::array<std::string, kSlots + 1>, Objects + 1> cells_{};
+};
+
+// Race codes; they index RaceState and choose a ship's picture set.
+enum Race { kFerengi = 0, kCardassians = 1, kKlingons = 2, kRomulans = 3, kFederation = 4 };
+
+// The player's ship as the Sensors window knows it.
+inline constexpr std::int16_t SensorOwnShip = -32201;
+
+struct World {
+  static constexpr int StarCount = 50;
+  std::int16_t PlanetCount = 0;
+  std::int16_t BaseCount = 0;
+  int ShipCount = 0;
+
+  // View positions of the stars: column 1 the current one, column 2 the one before the last
+  // shift.
+  Table<std::array<std::int16_t, 3>, 50> StarX{};
+  Table<std::array<std::int16_t, 3>, 50> StarY{};
+
+  Table<double, 250> PlanetX{};
+  Table<double, 250> PlanetY{};
+  // The planet is in view at this refresh, and was at the one before.
+  Table<bool, 250> PlanetVisible{};
+  Table<bool, 250> PlanetWasVisible{};
+
+  Table<double, 50> BaseX{};
+  Table<double, 50> BaseY{};
+
+  Table<double, 250> ShipX{};
+  Table<double, 250> ShipY{};
+  // Where the ship was last plotted on the star chart.
+  Table<double, 250> ShipPrevX{};
+  Table<double, 250> ShipPrevY{};
+  Table<int, 250> ShipRace{};
+  Table<std::int16_t, 250> ShipHeading{};
+  // Distance the ship moves per ship step.
+  Table<std::int16_t, 250> ShipSpeed{};
+  Table<std::int16_t, 250> ShipEnergy{};
+  Table<std::int16_t, 250> ShipDamage{};
+  // Aim offset of the ship's next shot; the ship is aimed while ShipAimX is not 0.
+  Table<std::int16_t, 250> ShipAimX{};
+  Table<std::int16_t, 250> ShipAimY{};
+  // The ship has a fire timer.
+  Table<bool, 250> ShipFiring{};
+  // The sprite is to be shown at this refresh, and the visibility last applied.
+  Table<bool, 250> ShipVisible{};
+  Table<bool, 250> ShipWasVisible{};
+  Table<bool, 250> ShipDestroyed{};
+  // The ship's explosion has finished.
+  Table<bool, 250> ShipGone{};
+  Table<int, 250> ExplFrame{};
+  // Attitude of each race to the player: 0 neutral, 1 provoked, 2 at war.
+  Table<int, 20> RaceState{};
+  // The player's world position at each torpedo launch.
+  Table<std::int16_t, 100> TorpedoX{};
+  Table<std::int16_t, 100> TorpedoY{};
+
+  Table<std::string, 20> Goods{};
+  Table<std::string, 50> Hold{};
+  CargoTable<250> PlanetCargo;
+  CargoTable<250> ShipCargo;
+
+  // The player's ship and the view.
+  double PlayerX = 0;
+  double PlayerY = 0;
+  std::int16_t Heading = 0;
+  std::int16_t Speed = 0;
+  double Energy = 0;
+  double Damage = 0;
+  // Divisor from world units to star chart units.
+  std::int16_t ChartScale = 0;
+  // Speed slider changes take effect at once.
+  bool AutoActivate = false;
+  // Wrap bounds of the star field.
+  float ViewWidth = 0;
+  float ViewHeight = 0;
+  // What the Sensors window follows: a ship number, SensorOwnShip, or 0 for nothing.
+  std::int16_t SensorTarget = 0;
+  bool HitAnimActive = false;
+  int TorpedoCount = 0;
+};
+
+}  // namespace core

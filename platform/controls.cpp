@@ -1,0 +1,272 @@
+#include "platform/controls.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+// The sunken single border of a drawing area is two pixels wide.
+constexpr double kSunkenBorderTwips = 2 * kTwipsPerPixel;
+
+int toPixel(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
+
+}  // namespace
+
+void Label::setText(std::string text) {
+  text_ = std::move(text);
+  fitText();
+  changed();
+  if (onChange) onChange();
+}
+
+void Label::initText(std::string text) {
+  text_ = std::move(text);
+  fitText();
+  changed();
+}
+
+void Label::setForeColor(Color color) {
+  foreColor_ = color;
+  changed();
+}
+
+void Label::setBackColor(Color color) {
+  backColor_ = color;
+  changed();
+}
+
+void Label::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  changed();
+}
+
+void Label::setFont(const Font& font) {
+  font_ = font;
+  fitText();
+  changed();
+}
+
+void Label::setAlignment(Alignment alignment) {
+  alignment_ = alignment;
+  changed();
+}
+
+void Label::setAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  fitText();
+}
+
+void Label::fitText() {
+  if (!autoSize_) return;
+  Window* window = windowOf(*this);
+  if (window == nullptr) return;
+  const TextSize size = window->platform().measureText(font_, text_);
+  setWidth(size.width);
+  setHeight(size.height);
+}
+
+void Shape::setBorder(Color color, int pixels) {
+  hasBorder_ = true;
+  borderColor_ = color;
+  borderPixels_ = pixels;
+  changed();
+}
+
+void Shape::setNoBorder() {
+  hasBorder_ = false;
+  changed();
+}
+
+void Shape::setFill(Color color) {
+  filled_ = true;
+  fillColor_ = color;
+  changed();
+}
+
+void Image::setPicture(const Picture& picture) {
+  picture_ = picture;
+  if (!stretch_ && !picture.empty()) {
+    setWidth(picture.width);
+    setHeight(picture.height);
+  }
+  changed();
+}
+
+void Image::setStretch(bool stretch) {
+  stretch_ = stretch;
+  changed();
+}
+
+std::unique_ptr<Image> copyElement(const Image& templ, int index) {
+  auto copy = std::make_unique<Image>(templ.name(), index);
+  copy->setStretch(templ.stretch());
+  copy->setRect(templ.rect());
+  copy->setPicture(templ.picture());
+  copy->setVisible(false);
+  return copy;
+}
+
+void DrawingArea::setBackColor(Color color) {
+  backColor_ = color;
+  changed();
+}
+
+void DrawingArea::setSunkenBorder(bool sunken) {
+  sunkenBorder_ = sunken;
+  fitLayer();
+  changed();
+}
+
+double DrawingArea::innerOffset() const { return sunkenBorder_ ? kSunkenBorderTwips : 0; }
+
+void DrawingArea::fitLayer() {
+  const double inner = 2 * innerOffset();
+  const int w = toPixel(width() - inner);
+  const int h = toPixel(height() - inner);
+  if (w != layer_.width() || h != layer_.height()) layer_.resize(w, h);
+}
+
+void DrawingArea::plot(double x, double y, Color color) {
+  ++plotCount_;
+  fitLayer();
+  const int px = toPixel(x);
+  const int py = toPixel(y);
+  if (layer_.set(px, py, color) && observer() != nullptr) {
+    observer()->pixelsChanged(*this, px, py, px, py);
+  }
+}
+
+void DrawingArea::line(double x1, double y1, double x2, double y2, Color color) {
+  fitLayer();
+  const int px1 = toPixel(x1);
+  const int py1 = toPixel(y1);
+  const int px2 = toPixel(x2);
+  const int py2 = toPixel(y2);
+  PixelLayer::forEachLinePixel(px1, py1, px2, py2,
+                               [&](int x, int y) { layer_.set(x, y, color); });
+  if (observer() != nullptr) {
+    observer()->pixelsChanged(*this, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2),
+                              std::max(py1, py2));
+  }
+}
+
+void DrawingArea::clear() {
+  fitLayer();
+  layer_.clear();
+  if (observer() != nullptr) {
+    observer()->pixelsChanged(*this, 0, 0, layer_.width() - 1, layer_.height() - 1);
+  }
+}
+
+Color DrawingArea::colorAt(double x, double y) const {
+  const int px = toPixel(x);
+  const int py = toPixel(y);
+  return layer_.drawn(px, py) ? layer_.at(px, py) : backColor_;
+}
+
+void Button::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  changed();
+}
+
+void Button::click() {
+  if (onClick) onClick();
+}
+
+void CheckBox::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  changed();
+}
+
+void CheckBox::setChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  changed();
+}
+
+void CheckBox::click() {
+  setChecked(!checked_);
+  if (onClick) onClick();
+}
+
+void OptionButton::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  changed();
+}
+
+void OptionButton::setSelected(bool selected) {
+  if (selected && parent() != nullptr) {
+    for (Control* sibling : parent()->children()) {
+      if (sibling != this && sibling->kind() == ControlKind::kOptionButton) {
+        static_cast<OptionButton*>(sibling)->setSelected(false);
+      }
+    }
+  }
+  if (selected_ == selected) return;
+  selected_ = selected;
+  changed();
+}
+
+void OptionButton::click() {
+  setSelected(true);
+  if (onClick) onClick();
+}
+
+void ScrollBar::setRange(int min, int max, int smallChange, int largeChange) {
+  min_ = min;
+  max_ = max;
+  smallChange_ = smallChange;
+  largeChange_ = largeChange;
+  changed();
+}
+
+void ScrollBar::setValue(int value) {
+  thumb_ = value;
+  if (value_ == value) return;
+  value_ = value;
+  changed();
+  if (onChange) onChange();
+}
+
+void ScrollBar::drag(int value) {
+  thumb_ = value;
+  changed();
+  if (onScroll) onScroll();
+}
+
+void ListBox::clear() {
+  items_.clear();
+  selected_ = -1;
+  changed();
+}
+
+void ListBox::addItem(std::string item) {
+  items_.push_back(std::move(item));
+  changed();
+}
+
+void ListBox::setSelectedIndex(int index) {
+  selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  changed();
+}
+
+std::string ListBox::selectedText() const {
+  return selected_ >= 0 ? items_[static_cast<std::size_t>(selected_)] : std::string();
+}
+
+void GroupBox::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  changed();
+}
+
+void GroupBox::setBackColor(Color color) {
+  backColor_ = color;
+  changed();
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// Delivery of keys and mouse actions to a window's controls, the same on every adapter.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// A key goes to the window's preview handler first; unless that consumed it (cleared the key
+// code), it goes on to the focused drawing area.
+void deliverKeyDown(Window& window, int keyCode, int shift);
+void deliverKeyUp(Window& window, int keyCode, int shift);
+
+// A click, a double-click (delivered after its click) and a button release on an element.
+void deliverClick(Control& control);
+void deliverDoubleClick(Control& control);
+void deliverMouseUp(Control& control, int button, int shift, double x, double y);
+
+// The frontmost visible drawn element (label, image or shape) of a container that lies under
+// a point of its inner area and takes clicks, or nullptr.
+Control* clickTargetAt(const Container& container, double x, double y);
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/pixel_layer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void PixelLayer::resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+}
+
+bool PixelLayer::set(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+          static_cast<std::size_t>(x)] =
+      0xFF000000u | (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | Pixel{color.b};
+  return true;
+}
+
+bool PixelLayer::drawn(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  return (pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                  static_cast<std::size_t>(x)] >>
+          24) != 0;
+}
+
+Color PixelLayer::at(int x, int y) const {
+  if (!drawn(x, y)) return {};
+  const Pixel p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(x)];
+  return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+               static_cast<std::uint8_t>(p)};
+}
+
+void PixelLayer::clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
+
+}  // namespace platform

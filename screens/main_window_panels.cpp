@@ -1,0 +1,77 @@
+// The main window's own behaviours: the panel toggles, the alert display, the end of the Sensor
+// click area and the menu commands.
+#include "screens/main_window.h"
+
+namespace screens {
+namespace {
+
+// The caption that makes a toggle button bring the chart back.
+constexpr const char* kChartCaption = "Starchart";
+
+}  // namespace
+
+void MainWindow::wireBehaviours() {
+  Kommunikation.onClick = [this] { clickKommunikation(); };
+  Energie.onClick = [this] { clickEnergie(); };
+  for (int k = 0; k < 3; ++k) {
+    Label2[static_cast<std::size_t>(k)].onClick = [this, k] { clickAlert(k); };
+  }
+  Sensor.onClick = [this] { Sensor.setVisible(false); };
+  Timer3.onTick = [this] {
+    Sensor.setVisible(false);
+    Timer3.stop();
+  };
+  Info.onClick = [this] {
+    if (about) about();
+  };
+}
+
+void MainWindow::clickKommunikation() {
+  if (Kommunikation.caption() != kChartCaption) {
+    Picture3.setVisible(true);
+    ChartOn = false;
+    ShieldsShown = true;
+    Kommunikation.setCaption(kChartCaption);
+    return;
+  }
+  ChartOn = true;
+  ShieldsShown = false;
+  Picture4.setVisible(false);
+  Picture3.setVisible(false);
+  Picture2.setVisible(true);
+  Kommunikation.setCaption("Shields");
+  if (redraw) redraw();
+}
+
+void MainWindow::clickEnergie() {
+  if (Energie.caption() != kChartCaption) {
+    ShieldsShown = false;
+    Picture3.setVisible(false);
+    Picture2.setVisible(false);
+    Picture4.setVisible(true);
+    Energie.setCaption(kChartCaption);
+    return;
+  }
+  ChartOn = true;
+  ShieldsShown = false;
+  Picture4.setVisible(false);
+  Picture3.setVisible(false);
+  Picture2.setVisible(true);
+  Energie.setCaption("Options");
+  if (redraw) redraw();
+}
+
+void MainWindow::applyShieldsRule() {
+  if (!ShieldsShown) return;
+  Picture2.setVisible(false);
+  Picture3.setVisible(true);
+}
+
+void MainWindow::clickAlert(int k) {
+  if (k < 0 || k >= static_cast<int>(Label2.size())) return;
+  AlertState.setBorder(Label2[static_cast<std::size_t>(k)].backColor(), AlertState.borderPixels());
+}
+
+void MainWindow::SetAlert(int x) { clickAlert(2 - x); }
+
+}  // namespace screens

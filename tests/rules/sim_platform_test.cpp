@@ -1,0 +1,165 @@
+// The timer and event-loop rules of the headless adapter, which the game's timing rests on.
+#include "platform/sim/sim_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/control_set.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace platform::sim {
+namespace {
+
+class TimerRules : public ::testing::Test {
+ protected:
+  TimerRules() {
+    window.add(fast);
+    window.add(slow);
+    window.add(stopped);
+    window.add(templ);
+    fast.onTick = [this] { log.push_back("fast@" + std::to_string(int(sim.nowMs()))); };
+    slow.onTick = [this] { log.push_back("slow@" + std::to_string(int(sim.nowMs()))); };
+    stopped.onTick = [this] { log.push_back("stopped@" + std::to_string(int(sim.nowMs()))); };
+  }
+
+  SimPlatform sim;
+  Window window{sim, "Window"};
+  Timer fast{"Fast", 100, true};
+  Timer slow{"Slow", 250, true};
+  Timer stopped{"Stopped", 50, false};
+  Timer templ{"Templ", 400, false, 0};
+  ControlSet<Timer> set{templ};
+  std::vector<std::string> log;
+};
+
+TEST_F(TimerRules, RunningTimersCountFromTheLoadAndTieInCreationOrder) {
+  sim.runFor(30);
+  window.load();
+  sim.runUntil(530);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@130", "fast@230", "slow@280", "fast@330",
+                                           "fast@430", "fast@530", "slow@530"}));
+}
+
+TEST_F(TimerRules, NothingTicksBeforeTheWindowIsLoaded) {
+  sim.runFor(1000);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TimerRules, ABusyThreadGetsOneTickAndMissedTicksAreNotMadeUp) {
+  window.load();
+  fast.onTick = [this] {
+    log.push_back("fast@" + std::to_string(int(sim.nowMs())));
+    if (log.size() == 1) sim.block(450);  // busy from 100 to 550
+  };
+  slow.onTick = nullptr;
+  sim.runUntil(800);
+  // The tick due at 200..500 is handled once at 550; the next counts from then.
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@100", "fast@550", "fast@650", "fast@750"}));
+}
+
+TEST_F(TimerRules, StartingOrReintervallingCountsAFullInterval) {
+  window.load();
+  slow.onTick = nullptr;
+  sim.runUntil(60);
+  fast.stop();
+  fast.start();  // due at 160, not 100
+  sim.runUntil(170);
+  stopped.start();  // due at 220
+  sim.runUntil(200);
+  fast.setInterval(300);  // due at 500, not 260
+  stopped.start();        // already running: no restart
+  sim.runUntil(520);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@160", "stopped@220", "stopped@270",
+                                           "stopped@320", "stopped@370", "stopped@420",
+                                           "stopped@470", "fast@500", "stopped@520"}));
+}
+
+TEST_F(TimerRules, NewSetElementsStartStoppedWithTheTemplateInterval) {
+  window.load();
+  Timer& element = set.load(3);
+  EXPECT_EQ(element.interval(), 400);
+  EXPECT_FALSE(element.enabled());
+  EXPECT_FALSE(sim.isScheduled(element));
+  element.start();
+  EXPECT_EQ(sim.nextTickMs(element), 400);
+  EXPECT_FALSE(sim.isScheduled(templ));
+}
+
+TEST_F(TimerRules, AnElementMayDestroyItselfInItsOwnTick) {
+  window.load();
+  fast.onTick = nullptr;
+  slow.onTick = nullptr;
+  int ticks = 0;
+  Timer& element = set.load(1);
+  element.onTick = [&] {
+    ++ticks;
+    set.unload(1);
+  };
+  element.start();
+  sim.runUntil(2000);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(set.exists(1));
+}
+
+TEST_F(TimerRules, ATimerIsNotReenteredWhileItsHandlerYields) {
+  window.load();
+  int depth = 0;
+  int maxDepth = 0;
+  int slowTicks = 0;
+  fast.onTick = [&] {
+    ++depth;
+    maxDepth = std::max(maxDepth, depth);
+    sim.block(300);
+    sim.yield();  // slow is due and runs here; fast itself is not run again
+    --depth;
+  };
+  slow.onTick = [&] { ++slowTicks; };
+  sim.runUntil(100);
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(slowTicks, 1);
+}
+
+TEST_F(TimerRules, YieldHandlesOnlyWhatIsDueNow) {
+  window.load();
+  sim.block(260);
+  sim.yield();
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@260", "slow@260"}));
+  EXPECT_EQ(sim.nowMs(), 260);
+}
+
+TEST_F(TimerRules, PostedEventsArriveAtTheirTime) {
+  window.load();
+  fast.onTick = nullptr;
+  slow.onTick = nullptr;
+  std::vector<double> at;
+  sim.post(120, [&] { at.push_back(sim.nowMs()); });
+  sim.post(40, [&] { at.push_back(sim.nowMs()); });
+  sim.runUntil(200);
+  EXPECT_EQ(at, (std::vector<double>{40, 120}));
+}
+
+TEST(SimRecordings, SoundsSettingsAndTheEnd) {
+  SimPlatform sim;
+  sim.soundSeconds["/x/long.wav"] = 1.5;
+  sim.playSound("/x/long.wav", true);
+  EXPECT_EQ(sim.nowMs(), 1500);
+  sim.playSound("/x/missing.wav", true);  // a missing file returns at once
+  EXPECT_EQ(sim.nowMs(), 1500);
+  ASSERT_EQ(sim.sounds().size(), 2u);
+  EXPECT_TRUE(sim.sounds()[0].wait);
+
+  sim.writeSetting("App", "Section", "Key", "True");
+  EXPECT_EQ(sim.readSetting("App", "Section", "Key"), "True");
+  EXPECT_EQ(sim.readSetting("App", "Section", "Other"), std::nullopt);
+  sim.settingsBroken = true;
+  EXPECT_EQ(sim.readSetting("App", "Section", "Key"), std::nullopt);
+
+  EXPECT_THROW(sim.endProgram(), ProgramEnded);
+  EXPECT_TRUE(sim.ended());
+}
+
+}  // namespace
+}  // namespace platform::sim
