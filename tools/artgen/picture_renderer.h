@@ -1,0 +1,14 @@
+// Draws any picture of the catalogue by its key.
+#pragma once
+
+#include <QImage>
+
+#include "assets/picture_catalog.h"
+
+namespace artgen {
+
+// The finished picture for `entry`, at its catalogue size in pixels. Throws for a key the
+// generator has no drawing for.
+QImage renderPicture(const assets::PictureEntry& entry);
+
+}  // namespace artgen

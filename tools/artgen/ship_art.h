@@ -1,0 +1,17 @@
+// Ship pictures: one design turned to each of the eight headings.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "tools/artgen/ship_designs.h"
+
+namespace artgen {
+
+constexpr int kShipHeadings = 8;
+
+// The ship turned to `heading` (heading h points h x 45 degrees clockwise from straight up),
+// centred on black and filling `size`.
+QImage renderShip(ShipDrawing draw, int heading, QSize size);
+
+}  // namespace artgen
