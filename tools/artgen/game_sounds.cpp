@@ -26,7 +26,9 @@ Sound powerUp() {
   constexpr double kDuration = 1.3;
   Sound sound;
   Random random(11);
+  // Two filters in a row roll the hiss off more steeply than one.
   Lowpass air;
+  Lowpass airAgain;
   double phase = 0;
   double throbPhase = 0;
   for (int i = 0; i < sampleCount(kDuration); ++i) {
@@ -38,7 +40,9 @@ Sound powerUp() {
     const double engine = harmonicTone(phase, frequency, 1 + 5 * progress, 10) +
                           0.5 * std::sin(kTwoPi * phase / 2) + 0.2 * std::sin(kTwoPi * phase * 1.5);
     const double throb = 1 + 0.25 * std::sin(kTwoPi * throbPhase);
-    const double rush = air.process(random.uniform(-1, 1), 300 + 5000 * progress) * 1.6 * progress;
+    const double cutoff = 200 + 2500 * progress;
+    const double rush =
+        airAgain.process(air.process(random.uniform(-1, 1), cutoff), cutoff) * 1.2 * progress;
     sound.samples.push_back((engine * throb + rush) * fadeGain(t, kDuration, 0.06, 0.3));
   }
   normalizePeak(sound, kPeak);

@@ -161,24 +161,24 @@ void drawRomulan(QPainter& painter) {
   const QColor dark(0x10, 0x48, 0x28);
   const QColor feather(0xb8, 0xf8, 0xcc);
 
-  QPainterPath wings = mirroredOutline({{0.0, -0.5},
+  QPainterPath wings = mirroredOutline({{0.0, -0.48},
                                         {0.14, -0.42},
-                                        {0.4, -0.46},
-                                        {0.68, -0.4},
-                                        {0.9, -0.24},
-                                        {0.96, -0.02},
-                                        {0.84, 0.04},
-                                        {0.8, 0.2},
-                                        {0.67, 0.16},
-                                        {0.62, 0.36},
-                                        {0.5, 0.3},
-                                        {0.42, 0.5},
-                                        {0.32, 0.42},
-                                        {0.24, 0.64},
-                                        {0.14, 0.6},
-                                        {0.13, 0.84},
-                                        {0.05, 0.76},
-                                        {0.0, 0.86}});
+                                        {0.36, -0.48},
+                                        {0.58, -0.56},
+                                        {0.74, -0.56},
+                                        {0.86, -0.4},
+                                        {0.84, -0.22},
+                                        {0.88, -0.1},
+                                        {0.74, -0.04},
+                                        {0.76, 0.12},
+                                        {0.58, 0.16},
+                                        {0.58, 0.32},
+                                        {0.4, 0.34},
+                                        {0.38, 0.52},
+                                        {0.22, 0.5},
+                                        {0.16, 0.72},
+                                        {0.06, 0.66},
+                                        {0.0, 0.8}});
   const QPainterPath gap = ellipse(QPointF(0, 0.08), 0.17, 0.25);
   wings = wings.subtracted(gap);
   QRadialGradient shade(QPointF(-0.25, -0.35), 1.3);
@@ -193,22 +193,21 @@ void drawRomulan(QPainter& painter) {
     for (int i = 0; i < 3; ++i) {
       const double k = i * 0.17;
       stroke(painter,
-             curve({side * (0.26 + 0.04 * i), -0.32 + k}, {side * (0.6 - 0.05 * i), -0.32 + k},
-                   {side * (0.88 - 0.14 * i), -0.08 + k}),
+             curve({side * (0.24 + 0.03 * i), -0.3 + k}, {side * (0.55 - 0.04 * i), -0.46 + k},
+                   {side * (0.8 - 0.12 * i), -0.3 + 1.2 * k}),
              feather, 0.045);
     }
   }
   painter.restore();
   stroke(painter, gap, dark, 0.05);
   for (double side : kSides) {
-    fill(painter, ellipse(QPointF(side * 0.88, -0.14), 0.05, 0.1), QColor(0x9c, 0xff, 0xc0));
+    fill(painter, ellipse(QPointF(side * 0.8, -0.42), 0.05, 0.09), QColor(0x9c, 0xff, 0xc0));
   }
   fill(painter, mirroredOutline({{0.0, -0.7}, {0.1, -0.66}, {0.13, -0.42}, {0.0, -0.4}}), mid);
   fill(painter,
        mirroredOutline(
            {{0.0, -0.98}, {0.08, -0.9}, {0.22, -0.8}, {0.24, -0.7}, {0.12, -0.6}, {0.0, -0.62}}),
        litFromUpperLeft(light, mid, 0.9));
-  fill(painter, ellipse(QPointF(0, -0.76), 0.05, 0.07), QColor(0xd0, 0xff, 0xdc));
 }
 
 // Cardassian: an ochre arrowhead with a long central spear and two side prongs, like a
