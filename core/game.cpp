@@ -12,8 +12,7 @@ constexpr const char* kPauseSound = "tea, earl Gray, Hot.wav";
 
 }  // namespace
 
-Game::Game(platform::Platform& host)
-    : platform(host), Startup(host), Form1(host), Form3(host) {
+Game::Game(platform::Platform& host) : platform(host), Startup(host), Form1(host), Form3(host) {
   wireHandlers();
 }
 

@@ -59,7 +59,8 @@ double textNumber(std::string_view text) {
     if (exponentAt < compact.size() && (compact[exponentAt] == '+' || compact[exponentAt] == '-')) {
       exponent += compact[exponentAt++];
     }
-    if (exponentAt < compact.size() && std::isdigit(static_cast<unsigned char>(compact[exponentAt]))) {
+    if (exponentAt < compact.size() &&
+        std::isdigit(static_cast<unsigned char>(compact[exponentAt]))) {
       while (exponentAt < compact.size() &&
              std::isdigit(static_cast<unsigned char>(compact[exponentAt]))) {
         exponent += compact[exponentAt++];
@@ -91,7 +92,9 @@ std::int16_t toInt16(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
-double headingAngle(int heading) { return heading * 45 * 3.14159 / 180; }
+double headingAngle(int heading) {
+  return heading * 45 * 3.14159 / 180;
+}
 
 bool inView(double x, double y, double playerX, double playerY) {
   return std::fabs(y - playerY) <= kViewRange && std::fabs(x - playerX) <= kViewRange;

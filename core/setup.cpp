@@ -9,11 +9,10 @@
 namespace core {
 namespace {
 
-constexpr const char* kGoodsNames[] = {"Medical supplies", "Trilithium",
-                                       "Scientific equipment", "Corbonite",
-                                       "Romulan ale", "Gagh",
-                                       "Body of a dead Klingon", "Biomass",
-                                       "Artefacts"};
+constexpr const char* kGoodsNames[] = {
+    "Medical supplies", "Trilithium", "Scientific equipment",   "Corbonite",
+    "Romulan ale",      "Gagh",       "Body of a dead Klingon", "Biomass",
+    "Artefacts"};
 // Cargo slots that setup fills on every planet and ship.
 constexpr int kStartingCargo = 20;
 

@@ -75,8 +75,8 @@ void Game::refreshStarbases() {
 
 void Game::refreshPlanets() {
   for (int i = 1; i <= world.PlanetCount; ++i) {
-    world.PlanetVisible[i] = inView(world.PlanetX[i], world.PlanetY[i], world.PlayerX,
-                                    world.PlayerY);
+    world.PlanetVisible[i] =
+        inView(world.PlanetX[i], world.PlanetY[i], world.PlayerX, world.PlayerY);
     platform::Image& planet = Form1.Planet(i);
     if (world.PlanetVisible[i] != world.PlanetWasVisible[i]) {
       planet.setVisible(world.PlanetVisible[i]);

@@ -1,6 +1,7 @@
 // A numbered set of controls sharing one name. Element 0 is the template that the layout
 // places; load(i) creates element i as a copy of it (place, size, look, hidden or stopped
-// state, made by copyElement) and puts it into the template's container; unload(i) takes it out and destroys it.
+// state, made by copyElement) and puts it into the template's container; unload(i) takes it out and
+// destroys it.
 #pragma once
 
 #include <map>

@@ -13,7 +13,9 @@ constexpr double kTwipsPerPixel = 15;
 // The sunken single border of a drawing area is two pixels wide.
 constexpr double kSunkenBorderTwips = 2 * kTwipsPerPixel;
 
-int toPixel(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
+int toPixel(double twips) {
+  return static_cast<int>(std::floor(twips / kTwipsPerPixel));
+}
 
 }  // namespace
 
@@ -122,7 +124,9 @@ void DrawingArea::setSunkenBorder(bool sunken) {
   changed();
 }
 
-double DrawingArea::innerOffset() const { return sunkenBorder_ ? kSunkenBorderTwips : 0; }
+double DrawingArea::innerOffset() const {
+  return sunkenBorder_ ? kSunkenBorderTwips : 0;
+}
 
 void DrawingArea::fitLayer() {
   const double inner = 2 * innerOffset();
@@ -147,8 +151,7 @@ void DrawingArea::line(double x1, double y1, double x2, double y2, Color color) 
   const int py1 = toPixel(y1);
   const int px2 = toPixel(x2);
   const int py2 = toPixel(y2);
-  PixelLayer::forEachLinePixel(px1, py1, px2, py2,
-                               [&](int x, int y) { layer_.set(x, y, color); });
+  PixelLayer::forEachLinePixel(px1, py1, px2, py2, [&](int x, int y) { layer_.set(x, y, color); });
   if (observer() != nullptr) {
     observer()->pixelsChanged(*this, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2),
                               std::max(py1, py2));

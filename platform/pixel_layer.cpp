@@ -33,6 +33,8 @@ Color PixelLayer::at(int x, int y) const {
                static_cast<std::uint8_t>(p)};
 }
 
-void PixelLayer::clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
+void PixelLayer::clear() {
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+}
 
 }  // namespace platform

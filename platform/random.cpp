@@ -15,6 +15,8 @@ double Random::next() {
   return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-void Random::reseed(double seed) { state_ = kInitialState ^ std::bit_cast<std::uint64_t>(seed); }
+void Random::reseed(double seed) {
+  state_ = kInitialState ^ std::bit_cast<std::uint64_t>(seed);
+}
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "platform/control_set.h"
-#include "platform/keys.h"
 #include "platform/controls.h"
+#include "platform/keys.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -43,31 +43,31 @@ class MainWindow : public platform::Window {
   bool ShieldsShown = false;
 
   // Top strip.
-  platform::Label Label4{"Label4"};      // speed readout
-  platform::Button Command5{"Command5"};  // "Pause"
-  platform::Label Label5{"Label5"};      // energy number
-  platform::Shape Shape2{"Shape2"};      // energy fill
-  platform::Shape Shape1{"Shape1"};      // energy bar frame
-  platform::Label Label3{"Label3"};      // damage number
-  platform::Shape Shape4{"Shape4"};      // damage fill
-  platform::Shape Shape3{"Shape3"};      // damage bar frame
+  platform::Label Label4{"Label4"};            // speed readout
+  platform::Button Command5{"Command5"};       // "Pause"
+  platform::Label Label5{"Label5"};            // energy number
+  platform::Shape Shape2{"Shape2"};            // energy fill
+  platform::Shape Shape1{"Shape1"};            // energy bar frame
+  platform::Label Label3{"Label3"};            // damage number
+  platform::Shape Shape4{"Shape4"};            // damage fill
+  platform::Shape Shape3{"Shape3"};            // damage bar frame
   platform::DrawingArea Picture5{"Picture5"};  // phaser power bar
-  platform::Shape Shape6{"Shape6"};      // energy marker on the power bar
-  platform::Label Label8{"Label8"};      // phaser power number
-  platform::Shape Shape5{"Shape5"};      // phaser power fill
+  platform::Shape Shape6{"Shape6"};            // energy marker on the power bar
+  platform::Label Label8{"Label8"};            // phaser power number
+  platform::Shape Shape5{"Shape5"};            // phaser power fill
 
   // The view and its alert frame.
   platform::DrawingArea Picture1{"Picture1"};
   platform::Shape AlertState{"AlertState"};
 
   // Inside the view.
-  platform::Image RB0{"RB", 0};      // holds the starbase picture; template of the starbases
-  platform::Image FSA0{"FSA", 0};    // template of the ship sprites
-  platform::Image Expo0{"Expo", 0};  // template of the phaser hit sprite
-  platform::Image Tpd0{"Tpd", 0};    // template of the torpedo sprites
-  platform::Label TTarget{"TTarget"};  // torpedo crosshair
-  platform::Label Target{"Target"};    // phaser crosshair
-  platform::Label Sensor{"Sensor"};    // invisible click area, removed after five seconds
+  platform::Image RB0{"RB", 0};          // holds the starbase picture; template of the starbases
+  platform::Image FSA0{"FSA", 0};        // template of the ship sprites
+  platform::Image Expo0{"Expo", 0};      // template of the phaser hit sprite
+  platform::Image Tpd0{"Tpd", 0};        // template of the torpedo sprites
+  platform::Label TTarget{"TTarget"};    // torpedo crosshair
+  platform::Label Target{"Target"};      // phaser crosshair
+  platform::Label Sensor{"Sensor"};      // invisible click area, removed after five seconds
   platform::Image Planet0{"Planet", 0};  // template of the planet sprites
   platform::Image RB1{"RB", 1};          // starbase 1's sprite
   platform::Image EP8{"EP", 8};          // the player's ship
@@ -79,41 +79,40 @@ class MainWindow : public platform::Window {
   platform::ControlSet<platform::Image> Tpd{Tpd0};
 
   // Alert buttons: red, yellow, normal.
-  std::array<platform::Label, 3> Label2{platform::Label("Label2", 0),
-                                        platform::Label("Label2", 1),
+  std::array<platform::Label, 3> Label2{platform::Label("Label2", 0), platform::Label("Label2", 1),
                                         platform::Label("Label2", 2)};
 
   // Panel area.
-  platform::DrawingArea Picture2{"Picture2"};  // star chart
-  platform::DrawingArea Picture3{"Picture3"};  // shields panel
+  platform::DrawingArea Picture2{"Picture2"};      // star chart
+  platform::DrawingArea Picture3{"Picture3"};      // shields panel
   platform::Label Schildstaerke{"Schildstaerke"};  // the shields panel's title
   platform::ScrollBar Schilde{"Schilde", false};
   platform::CheckBox Check2{"Check2"};
   platform::ScrollBar HScroll4{"HScroll4", false};  // holds the phaser power, always hidden
-  platform::DrawingArea Picture4{"Picture4"};        // options panel
-  platform::CheckBox Check1{"Check1"};               // apply speed slider changes at once
-  platform::ScrollBar VScroll1{"VScroll1", true};    // chart zoom
-  platform::Button Kommunikation{"Kommunikation"};   // shields toggle
-  platform::Button Energie{"Energie"};               // options toggle
+  platform::DrawingArea Picture4{"Picture4"};       // options panel
+  platform::CheckBox Check1{"Check1"};              // apply speed slider changes at once
+  platform::ScrollBar VScroll1{"VScroll1", true};   // chart zoom
+  platform::Button Kommunikation{"Kommunikation"};  // shields toggle
+  platform::Button Energie{"Energie"};              // options toggle
 
   // Speed group.
   platform::GroupBox Frame1{"Frame1"};
-  platform::OptionButton Option1{"Option1"};  // impulse
+  platform::OptionButton Option1{"Option1"};        // impulse
   platform::ScrollBar HScroll1{"HScroll1", false};  // impulse slider
-  platform::OptionButton Option2{"Option2"};  // warp
+  platform::OptionButton Option2{"Option2"};        // warp
   platform::ScrollBar HScroll2{"HScroll2", false};  // warp slider
-  platform::Button Command1{"Command1"};  // "Activate"
-  platform::Button Command2{"Command2"};  // "Deactivate", no action
+  platform::Button Command1{"Command1"};            // "Activate"
+  platform::Button Command2{"Command2"};            // "Deactivate", no action
 
   // Hidden setters: setting the text runs the owner's reaction.
-  platform::Label Label1{"Label1"};  // speed
-  platform::Label Label6{"Label6"};  // energy
-  platform::Label Label7{"Label7"};  // damage
+  platform::Label Label1{"Label1"};                // speed
+  platform::Label Label6{"Label6"};                // energy
+  platform::Label Label7{"Label7"};                // damage
   platform::Label SetPlanetInfo{"SetPlanetInfo"};  // the Planet dialog's planet number
 
   // Timers.
-  platform::Timer Timer1{"Timer1", 250, true};  // regeneration
-  platform::Timer Timer2{"Timer2", 125, true};  // ship step
+  platform::Timer Timer1{"Timer1", 250, true};   // regeneration
+  platform::Timer Timer2{"Timer2", 125, true};   // ship step
   platform::Timer Timer3{"Timer3", 5000, true};  // ends the Sensor click area
   platform::Timer Timer4{"Timer4", 125, false};  // phaser hit animation
   platform::Timer Timer5{"Timer5", 1500, true};  // status refresh

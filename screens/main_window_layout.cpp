@@ -120,9 +120,8 @@ void MainWindow::placeView() {
   place(RB1, 960, 2520, 0, 0);
   place(EP8, 2400, 2280, 735, 615);
 
-  for (platform::Control* control :
-       std::initializer_list<platform::Control*>{&RB0, &FSA0, &Expo0, &Tpd0, &TTarget, &Target,
-                                                 &Sensor, &Planet0, &RB1, &EP8}) {
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           &RB0, &FSA0, &Expo0, &Tpd0, &TTarget, &Target, &Sensor, &Planet0, &RB1, &EP8}) {
     Picture1.add(*control);
   }
   Target.setAutoSize(true);
@@ -236,8 +235,8 @@ void MainWindow::placeHiddenAndTimers() {
     add(*setter);
   }
   SetPlanetInfo.initText("Label9");
-  for (platform::Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &FerengiFire0,
-                                 &FerengiExplosion0}) {
+  for (platform::Timer* timer :
+       {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &FerengiFire0, &FerengiExplosion0}) {
     add(*timer);
   }
 }

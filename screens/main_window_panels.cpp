@@ -72,6 +72,8 @@ void MainWindow::clickAlert(int k) {
   AlertState.setBorder(Label2[static_cast<std::size_t>(k)].backColor(), AlertState.borderPixels());
 }
 
-void MainWindow::SetAlert(int x) { clickAlert(2 - x); }
+void MainWindow::SetAlert(int x) {
+  clickAlert(2 - x);
+}
 
 }  // namespace screens

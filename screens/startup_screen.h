@@ -24,8 +24,8 @@ class StartupScreen : public platform::Window {
   platform::Label Label4{"Label4"};       // credit line naming the makers
   platform::Label Label5{"Label5"};
   platform::Label Label6{"Label6"};
-  platform::Label Label7{"Label7"};  // credit name, programming
-  platform::Label Label8{"Label8"};  // credit name, graphics
+  platform::Label Label7{"Label7"};                  // credit name, programming
+  platform::Label Label8{"Label8"};                  // credit name, graphics
   platform::Label Sprachversion1{"Sprachversion1"};  // "Text edited by: "
   platform::Label Sprachversion2{"Sprachversion2"};  // credit name, text
   platform::Image Image1{"Image1"};                  // background picture

@@ -51,7 +51,9 @@ void SimPlatform::yield() {
   }
 }
 
-void SimPlatform::block(int ms) { nowMs_ += ms; }
+void SimPlatform::block(int ms) {
+  nowMs_ += ms;
+}
 
 bool SimPlatform::deliverNext(double limitMs, std::vector<const Timer*>* handled) {
   Timer* timer = nullptr;
@@ -68,10 +70,10 @@ bool SimPlatform::deliverNext(double limitMs, std::vector<const Timer*>* handled
       best = &state;
     }
   }
-  auto posted = std::min_element(posted_.begin(), posted_.end(),
-                                 [](const Posted& a, const Posted& b) {
-                                   return a.atMs < b.atMs || (a.atMs == b.atMs && a.order < b.order);
-                                 });
+  auto posted =
+      std::min_element(posted_.begin(), posted_.end(), [](const Posted& a, const Posted& b) {
+        return a.atMs < b.atMs || (a.atMs == b.atMs && a.order < b.order);
+      });
   const bool postedDue = posted != posted_.end() && posted->atMs <= limitMs;
   if (postedDue && (best == nullptr || posted->atMs < best->dueMs)) {
     nowMs_ = std::max(nowMs_, posted->atMs);
@@ -127,9 +129,13 @@ void SimPlatform::unbind(Control& control) {
   }
 }
 
-void SimPlatform::childAdded(Container&, Control& child) { bind(child); }
+void SimPlatform::childAdded(Container&, Control& child) {
+  bind(child);
+}
 
-void SimPlatform::childRemoved(Container&, Control& child) { unbind(child); }
+void SimPlatform::childRemoved(Container&, Control& child) {
+  unbind(child);
+}
 
 void SimPlatform::timerRestarted(Timer& timer) {
   auto found = timers_.find(&timer);
@@ -142,13 +148,17 @@ void SimPlatform::timerStopped(Timer& timer) {
   if (found != timers_.end()) found->second.dueMs = kStopped;
 }
 
-void SimPlatform::bindWindow(Window& window) { bind(window); }
+void SimPlatform::bindWindow(Window& window) {
+  bind(window);
+}
 
 void SimPlatform::showWindow(Window&) {}
 
 void SimPlatform::hideWindow(Window&) {}
 
-void SimPlatform::releaseWindow(Window& window) { unbind(window); }
+void SimPlatform::releaseWindow(Window& window) {
+  unbind(window);
+}
 
 void SimPlatform::playSound(std::string_view path, bool wait) {
   sounds_.push_back(SoundRequest{std::string(path), wait, nowMs_});

@@ -80,8 +80,8 @@ class SimPlatform : public Platform, private ControlObserver {
   void playSound(std::string_view path, bool wait) override;
   std::optional<std::string> readSetting(std::string_view application, std::string_view section,
                                          std::string_view key) override;
-  void writeSetting(std::string_view application, std::string_view section,
-                    std::string_view key, std::string_view value) override;
+  void writeSetting(std::string_view application, std::string_view section, std::string_view key,
+                    std::string_view value) override;
   double monotonicSeconds() override { return nowMs_ / 1000.0; }
   double secondsSinceMidnight() override;
   void messageBox(std::string_view text, std::string_view caption) override;

@@ -15,10 +15,17 @@ TEST(NumberText, WritesPlainAndSignedFieldTexts) {
     const char* signedField;
   };
   const Case cases[] = {
-      {1000, "1000", " 1000"}, {998.5, "998.5", " 998.5"}, {-3, "-3", "-3"},
-      {0.5, "0.5", " .5"},     {5, "5", " 5"},             {9.9, "9.9", " 9.9"},
-      {10, "10", " 10"},       {0, "0", " 0"},             {-0.5, "-0.5", "-.5"},
-      {0.05, "0.05", " .05"},  {1057.5, "1057.5", " 1057.5"},
+      {1000, "1000", " 1000"},
+      {998.5, "998.5", " 998.5"},
+      {-3, "-3", "-3"},
+      {0.5, "0.5", " .5"},
+      {5, "5", " 5"},
+      {9.9, "9.9", " 9.9"},
+      {10, "10", " 10"},
+      {0, "0", " 0"},
+      {-0.5, "-0.5", "-.5"},
+      {0.05, "0.05", " .05"},
+      {1057.5, "1057.5", " 1057.5"},
       // Fifteen significant digits hide the binary residue of a decimal fraction.
       {0.1 + 0.2, "0.3", " .3"},
   };
@@ -34,9 +41,9 @@ TEST(TextNumber, ReadsTheNumberATextBeginsWith) {
     double value;
   };
   const Case cases[] = {
-      {"Label9", 0},  {" .5", 0.5},  {"12abc", 12},   {"1000", 1000},  {"998.5", 998.5},
-      {"-3", -3},     {"", 0},       {"  -.25x", -0.25}, {"1e3", 1000}, {"2E", 2},
-      {"1 000", 1000}, {".", 0},     {"-", 0},        {"+7", 7},       {"3.5.1", 3.5},
+      {"Label9", 0},   {" .5", 0.5}, {"12abc", 12},      {"1000", 1000}, {"998.5", 998.5},
+      {"-3", -3},      {"", 0},      {"  -.25x", -0.25}, {"1e3", 1000},  {"2E", 2},
+      {"1 000", 1000}, {".", 0},     {"-", 0},           {"+7", 7},      {"3.5.1", 3.5},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(textNumber(c.text), c.value) << c.text;
 }
@@ -52,8 +59,8 @@ TEST(Rounding, HalvesGoToEven) {
     double value;
     double rounded;
   };
-  const Case cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {-0.5, 0}, {-1.5, -2},
-                        {-2.5, -2}, {2.49, 2},  {2.51, 3},  {-2.51, -3}, {7, 7}};
+  const Case cases[] = {{0.5, 0},   {1.5, 2},  {2.5, 2},  {-0.5, 0},   {-1.5, -2},
+                        {-2.5, -2}, {2.49, 2}, {2.51, 3}, {-2.51, -3}, {7, 7}};
   for (const Case& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
 }
 
@@ -81,8 +88,8 @@ TEST(InView, BoundaryIsInclusiveOnBothAxes) {
     double dy;
     bool inView;
   };
-  const Case cases[] = {{3400, 3400, true},    {-3400, -3400, true}, {3401, 0, false},
-                        {0, -3401, false},     {3400.5, 0, false},   {-3401, 3400, false},
+  const Case cases[] = {{3400, 3400, true}, {-3400, -3400, true}, {3401, 0, false},
+                        {0, -3401, false},  {3400.5, 0, false},   {-3401, 3400, false},
                         {0, 0, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(inView(100 + c.dx, -50 + c.dy, 100, -50), c.inView) << c.dx << "," << c.dy;
@@ -96,9 +103,8 @@ TEST(Overlap, TouchingEdgesDoNotOverlap) {
     bool overlaps;
   };
   const Case cases[] = {
-      {{100, 0, 50, 50}, false}, {{99, 0, 50, 50}, true},  {{0, 100, 50, 50}, false},
-      {{-50, -50, 50, 50}, false}, {{-50, -50, 51, 51}, true},
-      {{20, 20, 10, 10}, true},
+      {{100, 0, 50, 50}, false},   {{99, 0, 50, 50}, true},    {{0, 100, 50, 50}, false},
+      {{-50, -50, 50, 50}, false}, {{-50, -50, 51, 51}, true}, {{20, 20, 10, 10}, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(overlaps(a, c.b), c.overlaps);

@@ -72,9 +72,9 @@ TEST_F(TimerRules, StartingOrReintervallingCountsAFullInterval) {
   fast.setInterval(300);  // due at 500, not 260
   stopped.start();        // already running: no restart
   sim.runUntil(520);
-  EXPECT_EQ(log, (std::vector<std::string>{"fast@160", "stopped@220", "stopped@270",
-                                           "stopped@320", "stopped@370", "stopped@420",
-                                           "stopped@470", "fast@500", "stopped@520"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@160", "stopped@220", "stopped@270", "stopped@320",
+                                           "stopped@370", "stopped@420", "stopped@470", "fast@500",
+                                           "stopped@520"}));
 }
 
 TEST_F(TimerRules, NewSetElementsStartStoppedWithTheTemplateInterval) {

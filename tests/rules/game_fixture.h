@@ -1,0 +1,27 @@
+// A game on the headless adapter, started by its own start sequence.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "platform/sim/sim_platform.h"
+
+namespace core {
+
+class StartedGame : public ::testing::Test {
+ protected:
+  explicit StartedGame(double secondsSinceMidnight = 43210.25) {
+    sim.midnightOffsetSeconds = secondsSinceMidnight;
+    game.Main();
+    // Handle the ticks that came due while the startup screen held the start.
+    sim.runUntil(sim.nowMs());
+  }
+
+  platform::sim::SimPlatform sim;
+  Game game{sim};
+  World& world = game.world;
+  screens::MainWindow& form1 = game.Form1;
+  screens::SensorsWindow& form3 = game.Form3;
+};
+
+}  // namespace core

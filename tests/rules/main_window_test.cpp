@@ -1,0 +1,154 @@
+// The main window's own behaviours: panel toggles, the alert display, the Sensor click area and
+// the menu.
+#include <string>
+#include <vector>
+
+#include "tests/rules/game_fixture.h"
+
+namespace core {
+namespace {
+
+using MainWindowBehaviour = StartedGame;
+
+TEST_F(MainWindowBehaviour, PanelTogglesFollowTheirTable) {
+  struct After {
+    const char* click;  // "K" Kommunikation, "E" Energie
+    bool chart;
+    bool shields;
+    bool options;
+    const char* kommunikation;
+    const char* energie;
+    bool chartOn;
+    bool shieldsShown;
+    bool redraws;
+  };
+  // Each sequence starts from a new game; a row gives the state after its click.
+  const std::vector<std::vector<After>> sequences = {
+      {{"K", true, true, false, "Starchart", "Optionen", false, true, false},
+       {"K", true, false, false, "Shields", "Optionen", true, false, true},
+       {"K", true, true, false, "Starchart", "Optionen", false, true, false}},
+      {{"E", false, false, true, "Schilde", "Starchart", true, false, false},
+       {"E", true, false, false, "Schilde", "Options", true, false, true},
+       {"E", false, false, true, "Schilde", "Starchart", true, false, false}},
+      // Options showing: the shields click changes flags and caption but nothing on screen.
+      {{"E", false, false, true, "Schilde", "Starchart", true, false, false},
+       {"K", false, true, true, "Starchart", "Starchart", false, true, false},
+       {"E", true, false, false, "Starchart", "Options", true, false, true},
+       {"K", true, false, false, "Shields", "Options", true, false, true}},
+      // Shields showing, then options: the chart stays off.
+      {{"K", true, true, false, "Starchart", "Optionen", false, true, false},
+       {"E", false, false, true, "Starchart", "Starchart", false, false, false}},
+  };
+  for (const auto& sequence : sequences) {
+    platform::sim::SimPlatform fresh;
+    Game g(fresh);
+    g.Main();
+    int redraws = 0;
+    g.Form1.redraw = [&] {
+      ++redraws;
+      g.ZRedraw();
+    };
+    for (const After& row : sequence) {
+      const int before = redraws;
+      if (std::string(row.click) == "K") {
+        g.Form1.Kommunikation.click();
+      } else {
+        g.Form1.Energie.click();
+      }
+      // The panel shown is the frontmost visible one: options, then shields, then chart.
+      EXPECT_EQ(g.Form1.Picture2.visible(), row.chart) << row.click;
+      EXPECT_EQ(g.Form1.Picture3.visible(), row.shields);
+      EXPECT_EQ(g.Form1.Picture4.visible(), row.options);
+      EXPECT_EQ(g.Form1.Kommunikation.caption(), row.kommunikation);
+      EXPECT_EQ(g.Form1.Energie.caption(), row.energie);
+      EXPECT_EQ(g.Form1.ChartOn, row.chartOn);
+      EXPECT_EQ(g.Form1.ShieldsShown, row.shieldsShown);
+      EXPECT_EQ(redraws > before, row.redraws);
+    }
+  }
+}
+
+TEST_F(MainWindowBehaviour, WhileShieldsAreSelectedEveryRefreshHidesTheChart) {
+  form1.Kommunikation.click();
+  form1.Picture2.setVisible(true);
+  form1.Picture3.setVisible(false);
+  game.ZRedraw();
+  EXPECT_FALSE(form1.Picture2.visible());
+  EXPECT_TRUE(form1.Picture3.visible());
+}
+
+TEST_F(MainWindowBehaviour, WhileTheChartIsOffTheRefreshPlotsNoChart) {
+  form1.Kommunikation.click();
+  const long plots = form1.Picture2.plotCount();
+  game.ZRedraw();
+  EXPECT_EQ(form1.Picture2.plotCount(), plots);
+  // The options panel leaves the chart on: it keeps being plotted while hidden.
+  form1.Kommunikation.click();
+  form1.Energie.click();
+  game.ZRedraw();
+  EXPECT_GT(form1.Picture2.plotCount(), plots);
+}
+
+TEST_F(MainWindowBehaviour, AlertButtonsAndSetAlertColourTheFrame) {
+  const platform::Color red{255, 0, 0};
+  const platform::Color yellow{255, 255, 0};
+  const platform::Color green{0, 255, 0};
+  EXPECT_EQ(form1.AlertState.borderColor(), green);
+  EXPECT_EQ(form1.AlertState.borderPixels(), 10);
+  struct Case {
+    int click;  // -1: SetAlert(2)
+    platform::Color frame;
+  };
+  const Case cases[] = {{1, yellow}, {0, red}, {2, green}, {-1, red}, {2, green}, {1, yellow}};
+  for (const Case& c : cases) {
+    if (c.click < 0) {
+      form1.SetAlert(2);
+    } else {
+      form1.Label2[static_cast<std::size_t>(c.click)].onClick();
+    }
+    EXPECT_EQ(form1.AlertState.borderColor(), c.frame) << c.click;
+  }
+}
+
+TEST_F(MainWindowBehaviour, TheSensorAreaEndsAfterFiveSecondsUnlessAPlanetWasClicked) {
+  struct Case {
+    double planetClickAtMs;  // < 0: none
+    double sensorClickAtMs;  // < 0: none
+    bool presentAt6s;
+    bool presentAt20s;
+  };
+  const Case cases[] = {{-1, -1, false, false},
+                        {2000, -1, true, true},
+                        {2000, 10000, true, false},
+                        {-1, 1000, false, false},
+                        {6000, -1, false, false}};
+  for (const Case& c : cases) {
+    platform::sim::SimPlatform fresh;
+    Game g(fresh);
+    g.Main();
+    EXPECT_TRUE(g.Form1.Sensor.visible());
+    if (c.planetClickAtMs >= 0) fresh.post(c.planetClickAtMs, [&] { g.Form1.Planet(3).onClick(); });
+    if (c.sensorClickAtMs >= 0) fresh.post(c.sensorClickAtMs, [&] { g.Form1.Sensor.onClick(); });
+    fresh.runUntil(6000);
+    EXPECT_EQ(g.Form1.Sensor.visible(), c.presentAt6s) << c.planetClickAtMs;
+    fresh.runUntil(20000);
+    EXPECT_EQ(g.Form1.Sensor.visible(), c.presentAt20s) << c.planetClickAtMs;
+    EXPECT_FALSE(fresh.isScheduled(g.Form1.Timer3));
+  }
+}
+
+TEST_F(MainWindowBehaviour, TheMenuRunsOnlyAbout) {
+  EXPECT_FALSE(form1.Neu.onClick);
+  EXPECT_FALSE(form1.Beenden.onClick);
+  form1.Beenden.click();
+  form1.Neu.click();
+  EXPECT_FALSE(sim.ended());
+  EXPECT_FALSE(game.Startup.shown());
+  form1.Info.click();
+  EXPECT_TRUE(game.Startup.shown());
+  EXPECT_EQ(form1.Info.shortcut().keyCode, 112);
+  EXPECT_EQ(form1.Info.shortcut().shift, 3);
+}
+
+}  // namespace
+}  // namespace core

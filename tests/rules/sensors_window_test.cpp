@@ -1,0 +1,151 @@
+// The Sensors window: its bars, its running light and what clicks on sprites show in it.
+#include <string>
+
+#include "core/numbers.h"
+#include "tests/rules/game_fixture.h"
+
+namespace core {
+namespace {
+
+using SensorsWindow = StartedGame;
+
+TEST_F(SensorsWindow, BarsFollowTheirReadouts) {
+  struct Case {
+    const char* text;
+    const char* textAfter;
+    double energyWidth;
+    double damageWidth;
+  };
+  const Case cases[] = {
+      {"1000", "1000", 1057.5, 1057},  {"0", "0", 0, 0},    {"2000", "2000", 2115, 2115},
+      {"2500", "2500", 2643.75, 2643}, {"-50", "0", 0, 0},  {"998.5", "998.5", 1055.91375, 1055},
+      {"Label3", "Label3", 0, 0},      {"-0.5", "0", 0, 0},
+  };
+  for (const Case& c : cases) {
+    form3.ELev.setText(c.text);
+    form3.DLev.setText(c.text);
+    EXPECT_EQ(form3.ELev.text(), c.textAfter);
+    EXPECT_EQ(form3.DLev.text(), c.textAfter);
+    EXPECT_DOUBLE_EQ(form3.Shape1.width(), c.energyWidth) << c.text;
+    EXPECT_DOUBLE_EQ(form3.Shape2.width(), c.damageWidth) << c.text;
+    EXPECT_DOUBLE_EQ(form3.Shape1.left(), 0);
+  }
+}
+
+TEST_F(SensorsWindow, StartsEmpty) {
+  EXPECT_TRUE(form3.Image1.picture().empty());
+  EXPECT_EQ(form3.ShipName.text(), "");
+  EXPECT_EQ(form3.Rasse.text(), "");
+  EXPECT_EQ(form3.ELev.text(), "Label3");
+  EXPECT_DOUBLE_EQ(form3.Shape1.width(), 15);
+  EXPECT_DOUBLE_EQ(form3.Shape2.width(), 15);
+}
+
+TEST(SensorsLight, RunsOneStepEvery100Ms) {
+  platform::sim::SimPlatform sim;
+  screens::SensorsWindow form3(sim);
+  form3.load();
+  const platform::Color yellow{255, 255, 0};
+  const platform::Color blue{0, 0, 255};
+  auto yellowLights = [&] {
+    std::string lit;
+    for (int i = 0; i < 10; ++i) {
+      const platform::Color fill = form3.Light[static_cast<std::size_t>(i)].fillColor();
+      if (fill == yellow) lit += std::to_string(i);
+      EXPECT_TRUE(fill == yellow || fill == blue);
+    }
+    return lit;
+  };
+  EXPECT_EQ(yellowLights(), "");
+  sim.runUntil(99);
+  EXPECT_EQ(yellowLights(), "");
+  const std::string expected[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2"};
+  for (const std::string& lit : expected) {
+    sim.runFor(100);
+    EXPECT_EQ(yellowLights(), lit);
+  }
+}
+
+TEST_F(SensorsWindow, AShipClickShowsItsClassRaceBarsAndPicture) {
+  struct Case {
+    int race;
+    const char* shipClass;
+    const char* raceName;
+  };
+  const Case cases[] = {{kFerengi, "Marauder", "Ferengi"},
+                        {kCardassians, "Galor class", "Cardassians"},
+                        {kKlingons, "Bird of Pray", "Klingons"},
+                        {kRomulans, "Warbird", "Romulans"},
+                        {kFederation, "", ""}};
+  for (const Case& c : cases) {
+    world.ShipRace[15] = c.race;
+    world.ShipEnergy[15] = 1500;
+    world.ShipDamage[15] = 200;
+    form1.FSA(15).setPicture(game.ShipPicture(c.race, 3));
+    form1.FSA(15).onClick();
+    EXPECT_EQ(form3.ShipName.text(), c.shipClass);
+    EXPECT_EQ(form3.Rasse.text(), c.raceName);
+    EXPECT_EQ(form3.ELev.text(), "1500");
+    EXPECT_EQ(form3.DLev.text(), "200");
+    EXPECT_DOUBLE_EQ(form3.Shape1.width(), 2115.0 * 1500 / 2000);
+    EXPECT_EQ(world.SensorTarget, 15);
+    EXPECT_EQ(form3.Image1.picture(), form1.FSA(15).picture());
+  }
+}
+
+TEST_F(SensorsWindow, ADestroyedShipIsIgnored) {
+  form1.FSA(4).onClick();
+  world.ShipDestroyed[5] = true;
+  world.ShipEnergy[5] = 3;
+  form1.FSA(5).onClick();
+  EXPECT_EQ(world.SensorTarget, 4);
+  EXPECT_EQ(form3.ELev.text(), "1000");
+}
+
+TEST_F(SensorsWindow, AStarbaseKeepsTheShipsRaceBarsAndTarget) {
+  game.ZRedraw();  // starbases get their picture at the first refresh
+  world.ShipRace[12] = kKlingons;
+  form1.FSA(12).onClick();
+  form1.RB(1).onClick();
+  EXPECT_EQ(form3.ShipName.text(), "Federation Starbase");
+  EXPECT_EQ(form3.Rasse.text(), "Klingons");
+  EXPECT_EQ(form3.Image1.picture().key, "RB");
+  EXPECT_EQ(world.SensorTarget, 12);
+  EXPECT_EQ(form3.ELev.text(), "1000");
+}
+
+TEST_F(SensorsWindow, APlanetBlanksThePictureAndStopsTheSensorTimer) {
+  form1.FSA(2).onClick();
+  form1.Planet(7).onClick();
+  EXPECT_TRUE(form3.Image1.picture().empty());
+  EXPECT_EQ(form3.ShipName.text(), "Marauder");
+  EXPECT_EQ(world.SensorTarget, 2);
+  EXPECT_FALSE(sim.isScheduled(form1.Timer3));
+}
+
+TEST_F(SensorsWindow, ThePlayersShipFollowsTheStatusRefresh) {
+  world.Energy = 998.5;
+  world.Damage = 12;
+  form1.EP8.onClick();
+  EXPECT_EQ(form3.ShipName.text(), "Galaxy-class");
+  EXPECT_EQ(form3.Rasse.text(), "");
+  EXPECT_EQ(world.SensorTarget, SensorOwnShip);
+  EXPECT_EQ(form3.ELev.text(), "998.5");
+  world.Energy = 1500;
+  world.Damage = 40;
+  sim.runFor(1500);  // at least one status refresh
+  EXPECT_EQ(form3.ELev.text(), "1500");
+  EXPECT_EQ(form3.DLev.text(), "40");
+  EXPECT_DOUBLE_EQ(form3.Shape2.width(), 42);
+}
+
+TEST_F(SensorsWindow, StatusRefreshLeavesTheWindowAloneWhileItShowsAnotherShip) {
+  form1.FSA(3).onClick();
+  world.Energy = 1500;
+  sim.runFor(1500);
+  EXPECT_EQ(form3.ELev.text(), "1000");
+  EXPECT_EQ(form1.Label5.text(), "1500");
+}
+
+}  // namespace
+}  // namespace core

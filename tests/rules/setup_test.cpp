@@ -1,0 +1,223 @@
+// The new world that the main window's load builds.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "tests/rules/game_fixture.h"
+
+namespace core {
+namespace {
+
+const std::set<std::string> kGoodsNames = {
+    "Medical supplies", "Trilithium", "Scientific equipment",   "Corbonite",
+    "Romulan ale",      "Gagh",       "Body of a dead Klingon", "Biomass",
+    "Artefacts"};
+
+// Every object holds a good in each of slots 1..20 and nothing in slots 21..50.
+template <typename Cargo>
+bool holdsTwentyGoods(const Cargo& cargo, int object) {
+  for (int slot = 1; slot <= 50; ++slot) {
+    const std::string& item = cargo(slot, object);
+    if (slot <= 20 ? kGoodsNames.count(item) == 0 : !item.empty()) return false;
+  }
+  return true;
+}
+
+template <typename Check>
+bool allOf(int from, int to, Check check) {
+  for (int i = from; i <= to; ++i) {
+    if (!check(i)) return false;
+  }
+  return true;
+}
+
+using NewWorld = StartedGame;
+
+TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
+  struct Invariant {
+    const char* what;
+    std::function<bool()> holds;
+  };
+  const Invariant invariants[] = {
+      {"counts",
+       [&] { return world.PlanetCount == 100 && world.BaseCount == 10 && world.ShipCount == 50; }},
+      {"goods 1..9 named in order, 10..20 empty",
+       [&] {
+         return world.Goods[1] == "Medical supplies" && world.Goods[6] == "Gagh" &&
+                world.Goods[9] == "Artefacts" &&
+                allOf(1, 9, [&](int i) { return kGoodsNames.count(world.Goods[i]) == 1; }) &&
+                allOf(10, 20, [&](int i) { return world.Goods[i].empty(); });
+       }},
+      {"the hold holds one Medical supplies",
+       [&] {
+         return world.Hold[1] == "Medical supplies" &&
+                allOf(2, 50, [&](int i) { return world.Hold[i].empty(); });
+       }},
+      {"every planet holds 20 goods",
+       [&] {
+         return allOf(1, 100, [&](int i) { return holdsTwentyGoods(world.PlanetCargo, i); });
+       }},
+      {"planet 0 holds nothing",
+       [&] { return allOf(1, 50, [&](int s) { return world.PlanetCargo(s, 0).empty(); }); }},
+      {"every ship holds 20 goods",
+       [&] { return allOf(1, 50, [&](int i) { return holdsTwentyGoods(world.ShipCargo, i); }); }},
+      {"planet 1 at (5000, 50) with the first planet picture",
+       [&] {
+         return world.PlanetX[1] == 5000 && world.PlanetY[1] == 50 &&
+                form1.Planet(1).picture() == form1.PTyp.picture(0);
+       }},
+      {"planets scattered within 500000 and hidden, with planet pictures",
+       [&] {
+         return allOf(1, 100, [&](int i) {
+           const platform::Picture& p = form1.Planet(i).picture();
+           return std::abs(world.PlanetX[i]) <= 500000 && std::abs(world.PlanetY[i]) <= 500000 &&
+                  !form1.Planet(i).visible() && p.key.rfind("PTyp", 0) == 0 &&
+                  form1.Planet(i).width() == p.width;
+         });
+       }},
+      {"planet picture stores 1..12 hidden",
+       [&] {
+         return form1.PTyp(0).visible() &&
+                allOf(1, 12, [&](int t) { return !form1.PTyp(t).visible(); });
+       }},
+      {"starbase 1 at (50, 100), the others scattered",
+       [&] {
+         return world.BaseX[1] == 50 && world.BaseY[1] == 100 && allOf(2, 10, [&](int i) {
+                  return form1.RB.exists(i) && std::abs(world.BaseX[i]) <= 500000 &&
+                         std::abs(world.BaseY[i]) <= 500000;
+                });
+       }},
+      {"ships 1..9 and 21..50 Ferengi, 10..20 any race",
+       [&] {
+         return allOf(1, 9, [&](int i) { return world.ShipRace[i] == kFerengi; }) &&
+                allOf(21, 50, [&](int i) { return world.ShipRace[i] == kFerengi; }) &&
+                allOf(10, 20, [&](int i) {
+                  return world.ShipRace[i] >= kFerengi && world.ShipRace[i] <= kFederation;
+                });
+       }},
+      {"ships scattered within 50000, speed 100, energy 1000, heading 0, damage 0",
+       [&] {
+         return allOf(1, 50, [&](int i) {
+           return std::abs(world.ShipX[i]) <= 50000 && std::abs(world.ShipY[i]) <= 50000 &&
+                  world.ShipSpeed[i] == 100 && world.ShipEnergy[i] == 1000 &&
+                  world.ShipHeading[i] == 0 && world.ShipDamage[i] == 0;
+         });
+       }},
+      {"ship sprites show their race at heading 0",
+       [&] {
+         return allOf(1, 50, [&](int i) {
+           return form1.FSA(i).picture() == game.ShipPicture(world.ShipRace[i], 0);
+         });
+       }},
+      {"the Romulans at war, all others neutral",
+       [&] {
+         return world.RaceState[kRomulans] == 2 && world.RaceState[kFerengi] == 0 &&
+                world.RaceState[kCardassians] == 0 && world.RaceState[kKlingons] == 0 &&
+                world.RaceState[kFederation] == 0;
+       }},
+      {"stars inside the view, column 2 zero",
+       [&] {
+         return allOf(1, 50, [&](int i) {
+           return world.StarX[i][1] >= 0 && world.StarX[i][1] <= 5670 && world.StarY[i][1] >= 0 &&
+                  world.StarY[i][1] <= 5580;
+         });
+       }},
+      {"player at the origin, heading 0, warp 1, full energy",
+       [&] {
+         return world.PlayerX == 0 && world.PlayerY == 0 && world.Heading == 0 &&
+                world.Speed == 100 && world.Energy == 1000 && world.Damage == 0;
+       }},
+      {"chart scale, view size, sensor target",
+       [&] {
+         return world.ChartScale == 40 && world.ViewWidth == 5670 && world.ViewHeight == 5580 &&
+                world.SensorTarget == 0 && form1.ChartOn && !form1.ShieldsShown;
+       }},
+      {"the player's sprite has no picture yet",
+       [&] { return form1.EP8.picture().empty() && form1.EP8.width() == 735; }},
+  };
+  for (const Invariant& invariant : invariants) EXPECT_TRUE(invariant.holds()) << invariant.what;
+}
+
+TEST_F(NewWorld, ShowsTheSpeedAndTheBarsAndSetsTheEnglishCaptions) {
+  EXPECT_EQ(form1.Label4.text(), "Speed: Warp  1");
+  EXPECT_EQ(form1.Label5.text(), "1000");
+  EXPECT_EQ(form1.Label3.text(), "0");
+  EXPECT_DOUBLE_EQ(form1.Shape2.width(), 3135.0 / 2);
+  EXPECT_DOUBLE_EQ(form1.Shape4.width(), 0);
+  const std::pair<std::string, std::string> captions[] = {
+      {form1.Spiel.caption(), "Game"},
+      {form1.Neu.caption(), "New"},
+      {form1.Beenden.caption(), "Exit"},
+      {form1.Hilfe.caption(), "Help"},
+      {form1.Info.caption(), "About"},
+      {form1.Frame1.caption(), "Speed"},
+      {form1.Command1.caption(), "Activate"},
+      {form1.Command2.caption(), "Deactivate"},
+      {form1.Check1.caption(), "Activate Speed automaticaly."},
+      {form1.Label2[0].text(), "Red alert"},
+      {form1.Label2[1].text(), "Yellow alert"},
+      {form1.Label2[2].text(), "Normal"},
+      {form1.Option1.caption(), "Impuls"},
+      {form1.Option2.caption(), "Warp"},
+      {form1.Kommunikation.caption(), "Schilde"},
+      {form1.Energie.caption(), "Optionen"},
+      {form1.Command5.caption(), "Pause"},
+  };
+  for (const auto& [actual, expected] : captions) EXPECT_EQ(actual, expected);
+}
+
+TEST_F(NewWorld, PlaysTheStartSoundByItsBareName) {
+  const auto& sounds = sim.sounds();
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(sounds[1].path, "start.wav");
+  EXPECT_FALSE(sounds[1].wait);
+}
+
+TEST(NewWorlds, KeepTheStarFieldAndDifferEverywhereElse) {
+  platform::sim::SimPlatform simA;
+  platform::sim::SimPlatform simB;
+  simA.midnightOffsetSeconds = 1000.5;
+  simB.midnightOffsetSeconds = 1001.25;
+  Game a(simA);
+  Game b(simB);
+  a.Main();
+  b.Main();
+  EXPECT_EQ(a.world.StarX, b.world.StarX);
+  EXPECT_EQ(a.world.StarY, b.world.StarY);
+  EXPECT_NE(a.world.PlanetX, b.world.PlanetX);
+  EXPECT_NE(a.world.BaseY, b.world.BaseY);
+  EXPECT_NE(a.world.ShipX, b.world.ShipX);
+  int sameCargo = 0;
+  for (int slot = 1; slot <= 20; ++slot)
+    sameCargo += a.world.ShipCargo(slot, 7) == b.world.ShipCargo(slot, 7);
+  EXPECT_LT(sameCargo, 20);
+  // Fixed places stay fixed.
+  EXPECT_EQ(a.world.PlanetX[1], b.world.PlanetX[1]);
+  EXPECT_EQ(a.world.BaseX[1], b.world.BaseX[1]);
+}
+
+TEST(AutoActivateSetting, ReadsTrueInAnyCaseAndAnythingElseAsOff) {
+  struct Case {
+    const char* stored;  // nullptr: no entry
+    bool broken;
+    bool on;
+  };
+  const Case cases[] = {
+      {"True", false, true},   {"true", false, true},   {"TRUE", false, true},
+      {"False", false, false}, {nullptr, false, false}, {"yes", false, false},
+      {" True", false, false}, {"True", true, false},   {"\x01\xff", false, false}};
+  for (const Case& c : cases) {
+    platform::sim::SimPlatform sim;
+    if (c.stored != nullptr) sim.settings()["Quorvane/Settings/AutoActivate"] = c.stored;
+    sim.settingsBroken = c.broken;
+    Game game(sim);
+    game.Main();
+    EXPECT_EQ(game.world.AutoActivate, c.on) << (c.stored ? c.stored : "(none)");
+    EXPECT_EQ(game.Form1.Check1.checked(), c.on);
+    EXPECT_TRUE(game.Form1.shown());
+  }
+}
+
+}  // namespace
+}  // namespace core

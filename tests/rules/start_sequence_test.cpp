@@ -1,0 +1,193 @@
+// The start sequence, the minimum display time of the startup screen, the About command,
+// Pause and the exit.
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "platform/sim/sim_platform.h"
+#include "tests/rules/game_fixture.h"
+
+namespace core {
+namespace {
+
+using platform::sim::SimPlatform;
+
+// Wraps a window's load or unload handler so that a log records when it runs.
+void record(std::function<void()>& handler, std::vector<std::string>& log, std::string what,
+            SimPlatform& sim, int extraMs = 0) {
+  handler = [original = handler, &log, what, &sim, extraMs] {
+    log.push_back(what + "@" + std::to_string(static_cast<int>(sim.nowMs())));
+    if (extraMs > 0) sim.block(extraMs);
+    if (original) original();
+  };
+}
+
+struct StartRun {
+  SimPlatform sim;
+  Game game{sim};
+  std::vector<std::string> log;
+
+  explicit StartRun(int mainLoadMs) {
+    record(game.Startup.onLoad, log, "startup load", sim);
+    record(game.Form1.onLoad, log, "main load", sim, mainLoadMs);
+    record(game.Form3.onLoad, log, "sensors load", sim);
+    record(game.Startup.onUnload, log, "startup close", sim);
+  }
+};
+
+TEST(StartSequence, RunsInOrderAndHoldsTheStartupScreenForItsMinimumTime) {
+  struct Case {
+    int mainLoadMs;
+    double shownAtMs;
+  };
+  // Loading faster than 2.592 s waits out the rest; loading slower does not wait at all.
+  const Case cases[] = {{0, 2592}, {1000, 2592}, {2592, 2592}, {3000, 3000}};
+  for (const Case& c : cases) {
+    StartRun run(c.mainLoadMs);
+    bool startupShownDuringLoad = false;
+    run.game.Form1.onLoad = [&, original = run.game.Form1.onLoad] {
+      startupShownDuringLoad = run.game.Startup.shown() && !run.game.Form1.shown() &&
+                               run.game.Startup.Label9.text() == "Please wait..." &&
+                               !run.game.Startup.Command1.visible();
+      original();
+    };
+    run.game.Main();
+    const std::string loaded = std::to_string(c.mainLoadMs);
+    EXPECT_EQ(run.log,
+              (std::vector<std::string>{"startup load@0", "main load@0", "sensors load@" + loaded,
+                                        "startup close@" + loaded}));
+    EXPECT_TRUE(startupShownDuringLoad);
+    EXPECT_DOUBLE_EQ(run.sim.nowMs(), c.shownAtMs) << c.mainLoadMs;
+    EXPECT_FALSE(run.game.Startup.loaded());
+    EXPECT_TRUE(run.game.Form1.shown());
+    EXPECT_TRUE(run.game.Form3.shown());
+    EXPECT_EQ(run.game.Form3.caption(), "Sensors");
+    EXPECT_TRUE(run.game.Form1.Picture1.hasFocus());
+  }
+}
+
+TEST(StartSequence, YieldsAfterEachLoadSoThatTheMainWindowsTimersRun) {
+  StartRun run(1000);
+  run.game.Main();
+  // Three yields of the start, one in the status refresh of setup, and one at the end of the
+  // view refresh that the ship step ran at the yield after the main window's load.
+  EXPECT_EQ(run.sim.yieldCount(), 5);
+  EXPECT_GT(run.game.Form1.Picture1.plotCount(), 0);
+  // The status refresh ran again at that yield, and the light of the Sensors window has not
+  // started: its window was loaded after the main window's slow load.
+  EXPECT_EQ(run.game.Form3.LightPos, 0);
+}
+
+TEST(StartSequence, PlaysTheOpeningSoundFromItsFixedDirectory) {
+  StartRun run(0);
+  run.game.Main();
+  ASSERT_FALSE(run.sim.sounds().empty());
+  EXPECT_EQ(run.sim.sounds()[0].path, "e:\\quorvane\\Opening.wav");
+  EXPECT_FALSE(run.sim.sounds()[0].wait);
+}
+
+TEST(StartSequence, CountsTheMinimumTimeOnTheMonotonicClockAcrossMidnight) {
+  SimPlatform sim;
+  sim.midnightOffsetSeconds = 86400 - 1;  // the wall clock wraps a second after the load
+  Game game(sim);
+  game.Main();
+  EXPECT_DOUBLE_EQ(sim.nowMs(), 2592);
+}
+
+using RunningGame = StartedGame;
+
+TEST_F(RunningGame, AboutCommandMovesThroughItsStates) {
+  screens::StartupScreen& screen = game.Startup;
+  struct Step {
+    const char* action;
+    bool shown;
+    bool loaded;
+    bool statusVisible;
+    bool okVisible;
+    std::size_t sounds;  // sound requests so far
+  };
+  // After the start: start sound and opening sound.
+  const Step steps[] = {
+      {"about", true, true, false, true, 3},  // from Not loaded: loads again, plays again
+      {"about", true, true, false, true, 3},  // About mode stays
+      {"ok", false, true, false, true, 3},    // Hidden
+      {"about", true, true, false, true, 3},  // back without loading
+      {"ok", false, true, false, true, 3},
+  };
+  EXPECT_FALSE(screen.loaded());
+  for (const Step& step : steps) {
+    const int yields = sim.yieldCount();
+    if (std::string(step.action) == "about") {
+      form1.Info.click();
+      EXPECT_GT(sim.yieldCount(), yields);
+    } else {
+      screen.Command1.click();
+    }
+    EXPECT_EQ(screen.shown(), step.shown) << step.action;
+    EXPECT_EQ(screen.loaded(), step.loaded);
+    EXPECT_EQ(screen.Label9.visible(), step.statusVisible);
+    EXPECT_EQ(screen.Command1.visible(), step.okVisible);
+    EXPECT_EQ(sim.sounds().size(), step.sounds);
+  }
+  EXPECT_EQ(sim.sounds()[2].path, "e:\\quorvane\\Opening.wav");
+  EXPECT_EQ(screen.Label9.text(), "Please wait...");
+  EXPECT_EQ(screen.Sprachversion1.text(), "Text edited by: ");
+  EXPECT_TRUE(form1.shown());
+}
+
+TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
+  const std::string pauseSound = sim.programDir + "tea, earl Gray, Hot.wav";
+  sim.soundSeconds[pauseSound] = 1.25;
+  const World before = world;
+  const double start = sim.nowMs();
+  form1.Command5.click();
+  ASSERT_EQ(sim.messages().size(), 1u);
+  EXPECT_EQ(sim.messages()[0].text, "Pause");
+  EXPECT_EQ(sim.messages()[0].caption, "Quorvane");
+  EXPECT_DOUBLE_EQ(sim.messages()[0].atMs, start + 1250);
+  EXPECT_EQ(sim.sounds().back().path, pauseSound);
+  EXPECT_TRUE(sim.sounds().back().wait);
+  EXPECT_EQ(world.StarX, before.StarX);
+  EXPECT_EQ(world.Energy, before.Energy);
+  EXPECT_TRUE(sim.isScheduled(form1.Timer2));
+}
+
+TEST_F(RunningGame, PauseWithAMissingSoundShowsTheBoxAtOnce) {
+  const double start = sim.nowMs();
+  form1.Command5.click();
+  ASSERT_EQ(sim.messages().size(), 1u);
+  EXPECT_DOUBLE_EQ(sim.messages()[0].atMs, start);
+}
+
+TEST_F(RunningGame, ClosingTheMainWindowStopsTheSoundAndEndsAtOnce) {
+  bool sensorsClosed = false;
+  form3.onUnload = [&] { sensorsClosed = true; };
+  EXPECT_THROW(form1.unload(), platform::sim::ProgramEnded);
+  EXPECT_TRUE(sim.ended());
+  EXPECT_EQ(sim.sounds().back().path, "");
+  EXPECT_FALSE(sim.sounds().back().wait);
+  EXPECT_FALSE(sensorsClosed);
+}
+
+TEST_F(RunningGame, TimersRunOnTheirSchedule) {
+  struct Row {
+    const platform::Timer& timer;
+    int interval;
+    bool running;
+  };
+  const Row rows[] = {{form1.Timer1, 250, true},
+                      {form1.Timer2, 125, true},
+                      {form1.Timer3, 5000, true},
+                      {form1.Timer4, 125, false},
+                      {form1.Timer5, 1500, true},
+                      {form1.FerengiFire0, 1000, false},
+                      {form1.FerengiExplosion0, 250, false},
+                      {form3.Timer1, 100, true}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.timer.interval(), row.interval) << row.timer.name();
+    EXPECT_EQ(sim.isScheduled(row.timer), row.running) << row.timer.name();
+  }
+}
+
+}  // namespace
+}  // namespace core
