@@ -1,0 +1,308 @@
+#include "platform/qt/binder.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "platform/input.h"
+#include "platform/qt/element_painter.h"
+#include "platform/qt/key_translation.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/surface.h"
+#include "platform/qt/top_level_window.h"
+#include "platform/qt/units.h"
+#include "platform/qt/windowed_controls.h"
+#include "platform/timer.h"
+
+namespace platform::qt {
+namespace {
+
+bool isSurface(const Control& control) {
+  return control.kind() == ControlKind::kDrawingArea || control.kind() == ControlKind::kGroupBox;
+}
+
+// Where a child widget goes in its container's surface, and whether it shows, works and
+// takes the focus.
+void place(QWidget& widget, const Control& control, const Surface& parent) {
+  widget.setGeometry(toPixelRect(control.rect()).translated(parent.innerOrigin()));
+  widget.setEnabled(control.enabled());
+  if (control.kind() != ControlKind::kGroupBox) {
+    // Out of the tab order, a control still takes the focus when clicked.
+    widget.setFocusPolicy(control.tabIndex() >= 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  widget.setVisible(control.visible());
+}
+
+}  // namespace
+
+Binder::Binder() {
+  qApp->installEventFilter(this);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [this] { syncPointers(); });
+}
+
+Binder::~Binder() {
+  // The game's controls may be gone already: only the widgets are taken down, and first cut
+  // off from the model so that nothing they signal on the way out reaches it.
+  for (auto& [control, bound] : bound_) {
+    if (bound.widget != nullptr) bound.widget->disconnect(this);
+  }
+  for (auto& [control, bound] : bound_) {
+    if (auto* top = dynamic_cast<TopLevelWindow*>(bound.widget.data())) {
+      top->onCloseRequested = nullptr;
+      delete top;
+    }
+  }
+}
+
+void Binder::bindWindow(Window& window) {
+  if (bound_.count(&window) != 0) return;
+  auto* top = new TopLevelWindow(window);
+  top->onCloseRequested = [&window] {
+    // A window with unload handling ends as the game says; any other is only hidden.
+    if (window.onUnload) {
+      window.unload();
+    } else {
+      window.hide();
+    }
+  };
+  bound_[&window] = Bound{top, &top->client(), {}};
+  controls_[top] = &window;
+  windows_.push_back(&window);
+  window.setObserver(this);
+  for (Control* child : window.children()) bind(*child, top->client());
+  restack(window);
+  applyTabOrder(window);
+  syncPointer(window);
+}
+
+void Binder::showWindow(Window& window) {
+  TopLevelWindow* top = topLevelOf(window);
+  if (top == nullptr) return;
+  syncPointer(window);
+  top->show();
+  top->raise();
+  top->activateWindow();
+}
+
+void Binder::hideWindow(Window& window) {
+  if (TopLevelWindow* top = topLevelOf(window)) top->hide();
+}
+
+void Binder::releaseWindow(Window& window) {
+  TopLevelWindow* top = topLevelOf(window);
+  if (top == nullptr) return;
+  releaseMenuItems(window.menuBar());
+  for (Control* child : window.children()) unbind(*child, nullptr);
+  top->onCloseRequested = nullptr;
+  forgetWidget(*top);
+  window.setObserver(nullptr);
+  bound_.erase(&window);
+  windows_.erase(std::find(windows_.begin(), windows_.end(), &window));
+}
+
+void Binder::paintPendingNow() {
+  for (auto& [control, bound] : bound_) {
+    if (bound.surface != nullptr) bound.surface->paintPendingNow();
+  }
+}
+
+void Binder::syncPointers() {
+  for (const Window* window : windows_) syncPointer(*window);
+}
+
+QWidget* Binder::widgetOf(const Control& control) const {
+  auto found = bound_.find(&control);
+  return found != bound_.end() ? found->second.widget.data() : nullptr;
+}
+
+QWidget* Binder::clientAreaOf(const Window& window) const {
+  return surfaceOf(window);
+}
+
+void Binder::bind(Control& control, Surface& parent) {
+  control.setObserver(this);
+  Bound& bound = bound_[&control];
+  if (control.kind() == ControlKind::kTimer) {
+    timers_.bind(static_cast<Timer&>(control));
+  } else if (isDrawnElement(control)) {
+    bound.painted = elementBounds(control, parent.innerOrigin());
+    parent.invalidate(bound.painted);
+  } else if (isSurface(control)) {
+    auto& container = dynamic_cast<Container&>(control);
+    auto* surface = new Surface(container, &parent);
+    bound.widget = surface;
+    bound.surface = surface;
+    controls_[surface] = &control;
+    place(*surface, control, parent);
+    for (Control* child : container.children()) bind(*child, *surface);
+    restack(container);
+  } else if (isWindowedControl(control)) {
+    QWidget* widget = createWindowedWidget(control, &parent, this);
+    bound.widget = widget;
+    controls_[widget] = &control;
+    syncWindowedWidget(*widget, control);
+    place(*widget, control, parent);
+  }
+}
+
+void Binder::unbind(Control& control, Surface* parent) {
+  auto found = bound_.find(&control);
+  if (found == bound_.end()) return;
+  if (auto* container = dynamic_cast<Container*>(&control)) {
+    for (Control* child : container->children()) unbind(*child, nullptr);
+  }
+  if (control.kind() == ControlKind::kTimer) timers_.release(static_cast<Timer&>(control));
+  if (parent != nullptr && isDrawnElement(control)) parent->invalidate(found->second.painted);
+  if (QWidget* widget = found->second.widget) forgetWidget(*widget);
+  control.setObserver(nullptr);
+  bound_.erase(found);
+}
+
+void Binder::forgetWidget(QWidget& widget) {
+  controls_.erase(&widget);
+  widget.disconnect(this);
+  if (auto* surface = dynamic_cast<Surface*>(&widget)) surface->detach();
+  widget.hide();
+  // The widget may be the sender of the signal whose handler let it go.
+  widget.deleteLater();
+}
+
+void Binder::restack(const Container& container) {
+  const auto& children = container.children();
+  for (auto at = children.rbegin(); at != children.rend(); ++at) {
+    if (QWidget* widget = widgetOf(**at)) widget->raise();
+  }
+}
+
+void Binder::applyTabOrder(const Window& window) {
+  std::vector<const Control*> ordered;
+  forEachControl(window, [&](Control& control) {
+    if (control.tabIndex() >= 0 && widgetOf(control) != nullptr) ordered.push_back(&control);
+  });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+    return a->tabIndex() < b->tabIndex();
+  });
+  for (std::size_t i = 1; i < ordered.size(); ++i) {
+    QWidget::setTabOrder(widgetOf(*ordered[i - 1]), widgetOf(*ordered[i]));
+  }
+}
+
+void Binder::syncPointer(const Window& window) {
+  TopLevelWindow* top = topLevelOf(window);
+  if (top == nullptr) return;
+  const bool wait = window.pointer() == Pointer::kHourglass;
+  const bool showsWait = top->testAttribute(Qt::WA_SetCursor);
+  if (wait && !showsWait) top->setCursor(Qt::WaitCursor);
+  if (!wait && showsWait) top->unsetCursor();
+}
+
+Surface* Binder::surfaceOf(const Container& container) const {
+  auto found = bound_.find(&container.self());
+  return found != bound_.end() ? found->second.surface : nullptr;
+}
+
+TopLevelWindow* Binder::topLevelOf(const Window& window) const {
+  return static_cast<TopLevelWindow*>(widgetOf(window));
+}
+
+void Binder::controlChanged(Control& control) {
+  auto found = bound_.find(&control);
+  if (found == bound_.end()) return;
+  Bound& bound = found->second;
+  if (control.kind() == ControlKind::kWindow) {
+    auto& window = static_cast<Window&>(control);
+    TopLevelWindow* top = topLevelOf(window);
+    top->setWindowTitle(QString::fromStdString(window.caption()));
+    top->applyGeometry(window);
+    top->client().update();
+    return;
+  }
+  Surface* parent = control.parent() != nullptr ? surfaceOf(*control.parent()) : nullptr;
+  if (parent == nullptr) return;
+  if (isDrawnElement(control)) {
+    const QRect now = elementBounds(control, parent->innerOrigin());
+    parent->invalidate(bound.painted);
+    parent->invalidate(now);
+    bound.painted = now;
+    return;
+  }
+  if (bound.widget == nullptr) return;
+  if (isWindowedControl(control)) syncWindowedWidget(*bound.widget, control);
+  place(*bound.widget, control, *parent);
+  if (bound.surface != nullptr) bound.surface->update();
+}
+
+void Binder::pixelsChanged(Control& control, int x0, int y0, int x1, int y1) {
+  auto found = bound_.find(&control);
+  if (found == bound_.end() || found->second.surface == nullptr) return;
+  Surface& surface = *found->second.surface;
+  const QPoint origin = surface.innerOrigin();
+  surface.invalidate(QRect(QPoint(x0, y0) + origin, QPoint(x1, y1) + origin));
+}
+
+void Binder::childAdded(Container& container, Control& child) {
+  Surface* surface = surfaceOf(container);
+  if (surface == nullptr) return;
+  bind(child, *surface);
+  restack(container);
+  if (const Window* window = windowOf(container.self())) applyTabOrder(*window);
+}
+
+void Binder::childRemoved(Container& container, Control& child) {
+  unbind(child, surfaceOf(container));
+}
+
+void Binder::focusRequested(Control& control) {
+  if (&control == focusFromUser_) return;
+  if (QWidget* widget = widgetOf(control); widget != nullptr && !widget->isWindow()) {
+    widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return watched->isWidgetType() &&
+             routeKey(*static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      noteFocus(*watched);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool Binder::routeKey(QWidget& receiver, const QKeyEvent& event) {
+  auto top = controls_.find(receiver.window());
+  if (top == controls_.end() || top->second->kind() != ControlKind::kWindow) return false;
+  auto& window = static_cast<Window&>(*top->second);
+  if (!window.keyPreview()) {
+    // Without key preview only a drawing area with the focus takes keys.
+    auto focused = controls_.find(&receiver);
+    if (focused == controls_.end() || focused->second->kind() != ControlKind::kDrawingArea) {
+      return false;
+    }
+  }
+  const GameKey key = translateKey(event);
+  if (event.type() == QEvent::KeyPress) {
+    deliverKeyDown(window, key.code, key.shift);
+  } else {
+    deliverKeyUp(window, key.code, key.shift);
+  }
+  return true;
+}
+
+void Binder::noteFocus(QObject& receiver) {
+  auto found = controls_.find(&receiver);
+  if (found == controls_.end() || found->second->kind() == ControlKind::kWindow) return;
+  Control& control = *found->second;
+  if (control.hasFocus()) return;
+  focusFromUser_ = &control;
+  control.setFocus();
+  focusFromUser_ = nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,50 @@
+#include "platform/qt/display_check.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace platform::qt {
+namespace {
+
+const char* environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// QT_QPA_PLATFORM may carry options after a colon ("xcb:option=value").
+bool usesXcb() {
+  const char* platform = environment("QT_QPA_PLATFORM");
+  if (platform == nullptr) return environment("WAYLAND_DISPLAY") == nullptr;
+  const std::string_view name(platform);
+  return name.substr(0, name.find(':')) == "xcb";
+}
+
+bool canConnect(const char* display) {
+  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  const bool connected = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return connected;
+}
+
+}  // namespace
+
+bool displayAvailable(std::string* why) {
+  if (!usesXcb()) return true;
+  const char* display = environment("DISPLAY");
+  std::string problem;
+  if (display == nullptr) {
+    problem = "no display: DISPLAY is not set";
+  } else if (!canConnect(display)) {
+    problem = "cannot open display " + std::string(display);
+  } else {
+    return true;
+  }
+  if (why != nullptr) {
+    *why = problem + " (start an X server, or set QT_QPA_PLATFORM=offscreen to run without one)";
+  }
+  return false;
+}
+
+}  // namespace platform::qt

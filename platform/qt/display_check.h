@@ -1,0 +1,14 @@
+// Whether Qt will find a display, asked before a QApplication is made: without one, Qt's
+// xcb platform aborts the program instead of saying what is wrong.
+#pragma once
+
+#include <string>
+
+namespace platform::qt {
+
+// True unless the xcb platform is to be used (QT_QPA_PLATFORM unset or "xcb") and no X server
+// answers on DISPLAY; then `why`, when given, receives one line saying so. Other platforms
+// (offscreen, wayland) are left to Qt.
+bool displayAvailable(std::string* why);
+
+}  // namespace platform::qt

@@ -1,0 +1,150 @@
+#include "platform/qt/element_painter.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPen>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/controls.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/units.h"
+
+namespace platform::qt {
+namespace {
+
+// A text wider than its label is condensed down to this fraction of its width, then clipped.
+constexpr double kNarrowestText = 0.6;
+
+int textFlags(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::kRight:
+      return Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine;
+    case Alignment::kCenter:
+      return Qt::AlignCenter | Qt::TextSingleLine;
+    case Alignment::kLeft:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+}
+
+// Draws the text at its natural width into a transparent strip, then scales the strip into
+// the box: the classic faces are bitmap fonts, which a font stretch or a painter scale would
+// not narrow cleanly.
+void paintCondensed(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
+                    int naturalWidth, const Label& label) {
+  QImage strip(naturalWidth, box.height(), QImage::Format_ARGB32_Premultiplied);
+  strip.fill(Qt::transparent);
+  {
+    QPainter stripPainter(&strip);
+    stripPainter.setFont(font);
+    stripPainter.setPen(toQColor(label.foreColor()));
+    stripPainter.drawText(strip.rect(), textFlags(label.alignment()) & ~Qt::AlignHorizontal_Mask,
+                          text);
+  }
+  const double scale = std::max(kNarrowestText, static_cast<double>(box.width()) / naturalWidth);
+  const double width = naturalWidth * scale;
+  double left = box.left();
+  if (label.alignment() == Alignment::kRight) left = box.left() + box.width() - width;
+  if (label.alignment() == Alignment::kCenter) left = box.left() + (box.width() - width) / 2;
+  painter.save();
+  painter.setClipRect(box, Qt::IntersectClip);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(left, box.top(), width, box.height()), strip);
+  painter.restore();
+}
+
+void paintLabel(QPainter& painter, const Label& label, const QRect& box) {
+  if (!label.transparent()) painter.fillRect(box, toQColor(label.backColor()));
+  if (label.text().empty() || box.isEmpty()) return;
+  const QString text = QString::fromStdString(label.text());
+  const QFont font = toQFont(label.font());
+  const int naturalWidth = QFontMetrics(font).horizontalAdvance(text);
+  if (naturalWidth > box.width()) {
+    paintCondensed(painter, box, text, font, naturalWidth, label);
+    return;
+  }
+  painter.setFont(font);
+  painter.setPen(toQColor(label.foreColor()));
+  painter.drawText(box, textFlags(label.alignment()), text);
+}
+
+void paintShape(QPainter& painter, const Shape& shape, const QRect& box) {
+  if (shape.filled()) painter.fillRect(box, toQColor(shape.fillColor()));
+  if (!shape.hasBorder() || shape.borderPixels() <= 0 || box.isEmpty()) return;
+  QPen pen(toQColor(shape.borderColor()));
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setBrush(Qt::NoBrush);
+  if (shape.borderPixels() == 1) {
+    // A one-pixel border lies inside the box.
+    pen.setWidth(1);
+    painter.setPen(pen);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    return;
+  }
+  // A wider border is centred on the box's edge.
+  pen.setWidth(shape.borderPixels());
+  painter.setPen(pen);
+  painter.drawRect(QRectF(box));
+}
+
+void paintImage(QPainter& painter, const Image& image, const QRect& box) {
+  if (image.picture().empty()) return;
+  const QPixmap pixmap = pictureFor(image.picture().key);
+  if (pixmap.isNull()) return;
+  if (image.stretch()) {
+    painter.drawPixmap(box, pixmap);
+  } else {
+    painter.drawPixmap(box.topLeft(), pixmap);
+  }
+}
+
+}  // namespace
+
+bool isDrawnElement(const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::kLabel:
+    case ControlKind::kShape:
+    case ControlKind::kImage:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QRect elementBounds(const Control& control, QPoint origin) {
+  const QRect box = toPixelRect(control.rect()).translated(origin);
+  if (control.kind() == ControlKind::kShape) {
+    const auto& shape = static_cast<const Shape&>(control);
+    const int reach = shape.borderPixels() / 2 + 1;
+    return box.adjusted(-reach, -reach, reach, reach);
+  }
+  if (control.kind() == ControlKind::kImage) {
+    const auto& image = static_cast<const Image&>(control);
+    if (!image.stretch() && !image.picture().empty()) {
+      return box.united(QRect(box.topLeft(), pictureFor(image.picture().key).size()));
+    }
+  }
+  return box;
+}
+
+void paintElement(QPainter& painter, const Control& control, QPoint origin) {
+  const QRect box = toPixelRect(control.rect()).translated(origin);
+  switch (control.kind()) {
+    case ControlKind::kLabel:
+      paintLabel(painter, static_cast<const Label&>(control), box);
+      break;
+    case ControlKind::kShape:
+      paintShape(painter, static_cast<const Shape&>(control), box);
+      break;
+    case ControlKind::kImage:
+      paintImage(painter, static_cast<const Image&>(control), box);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,68 @@
+#include "platform/qt/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace platform::qt {
+namespace {
+
+// The classic faces are bitmap fonts with a single small size (13 and 11 pixels high); at a
+// size well above it they would stay small, so a scalable face takes over there.
+constexpr double kLargestBitmapPoints = 10;
+
+const QString kScalableSans = QStringLiteral("DejaVu Sans");
+
+// The family a font file brings, or an empty string when it cannot be loaded.
+QString loadFamily(const char* path) {
+  const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(path));
+  if (id < 0) return {};
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  return families.isEmpty() ? QString() : families.front();
+}
+
+struct Families {
+  QString sansSerif;
+  QString smallFonts;
+  QString symbol;
+};
+
+const Families& families() {
+  static const Families loaded{
+      loadFamily("/usr/share/wine/fonts/ms_sans_serif.ttf"),
+      loadFamily("/usr/share/wine/fonts/small_fonts.ttf"),
+      loadFamily("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"),
+  };
+  return loaded;
+}
+
+QStringList familiesFor(const Font& font) {
+  const Families& loaded = families();
+  const bool bitmapSize = font.points <= kLargestBitmapPoints;
+  QStringList list;
+  switch (font.face) {
+    case FontFace::kSansSerif:
+      if (bitmapSize && !loaded.sansSerif.isEmpty()) list << loaded.sansSerif;
+      break;
+    case FontFace::kSmallFonts:
+      if (bitmapSize && !loaded.smallFonts.isEmpty()) list << loaded.smallFonts;
+      break;
+    case FontFace::kSymbol:
+      if (!loaded.symbol.isEmpty()) list << loaded.symbol;
+      list << QStringLiteral("Symbola");
+      break;
+  }
+  list << kScalableSans;
+  return list;
+}
+
+}  // namespace
+
+QFont toQFont(const Font& font) {
+  QFont result;
+  result.setFamilies(familiesFor(font));
+  result.setPointSizeF(font.points);
+  result.setBold(font.bold);
+  return result;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,106 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QThread>
+#include <QTime>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt/fonts.h"
+#include "platform/qt/settings_store.h"
+#include "platform/qt/sound_path.h"
+#include "platform/qt/units.h"
+#include "platform/wav_info.h"
+
+namespace platform::qt {
+namespace {
+
+QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+  // Hiding or closing windows never ends the game; only endProgram does.
+  QApplication::setQuitOnLastWindowClosed(false);
+  clock_.start();
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::yield() {
+  binder_.syncPointers();
+  QCoreApplication::processEvents();
+}
+
+void QtPlatform::block(int ms) {
+  hold(ms);
+}
+
+void QtPlatform::hold(int ms) {
+  binder_.syncPointers();
+  binder_.paintPendingNow();
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPlatform::playSound(std::string_view path, bool wait) {
+  if (path.empty()) {
+    sound_.stop();
+    return;
+  }
+  const std::string resolved =
+      resolveSoundPath(path, programDirectory(), QDir::currentPath().toStdString() + "/");
+  const std::optional<WavInfo> info = readWavInfo(resolved);
+  if (!info) {
+    sound_.stop();
+    return;
+  }
+  sound_.play(QString::fromStdString(resolved));
+  // Timed by the file itself: whether a player reports the end depends on a sound server.
+  if (wait) hold(static_cast<int>(std::lround(info->seconds * 1000.0)));
+}
+
+std::optional<std::string> QtPlatform::readSetting(std::string_view application,
+                                                   std::string_view section, std::string_view key) {
+  return qt::readSetting(application, section, key);
+}
+
+void QtPlatform::writeSetting(std::string_view application, std::string_view section,
+                              std::string_view key, std::string_view value) {
+  qt::writeSetting(application, section, key, value);
+}
+
+double QtPlatform::monotonicSeconds() {
+  return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}
+
+double QtPlatform::secondsSinceMidnight() {
+  return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtPlatform::messageBox(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(text), QMessageBox::Ok);
+  box.exec();
+}
+
+std::string QtPlatform::programDirectory() {
+  return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+void QtPlatform::endProgram() {
+  // At once: no window's close handling, no sound worker to wait for, no destructors.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+TextSize QtPlatform::measureText(const Font& font, std::string_view text) {
+  const QFontMetrics metrics(toQFont(font));
+  return TextSize{toTwips(metrics.horizontalAdvance(toQString(text))), toTwips(metrics.height())};
+}
+
+}  // namespace platform::qt

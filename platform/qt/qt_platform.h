@@ -1,0 +1,61 @@
+// The platform on Qt 6 Widgets: the real program's windows, timers, event loop, sound,
+// settings, clocks and message box. Made after the QApplication, before the game:
+//
+//   QApplication app(argc, argv);
+//   platform::qt::QtPlatform qtPlatform;
+//   ... the game's windows on qtPlatform; game.main();
+//   return app.exec();
+//
+// The program ends only through endProgram (closing the last window does not quit Qt).
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "platform/platform.h"
+#include "platform/qt/binder.h"
+#include "platform/qt/sound_player.h"
+
+namespace platform::qt {
+
+class QtPlatform final : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  void yield() override;
+  void block(int ms) override;
+  void bindWindow(Window& window) override { binder_.bindWindow(window); }
+  void showWindow(Window& window) override { binder_.showWindow(window); }
+  void hideWindow(Window& window) override { binder_.hideWindow(window); }
+  void releaseWindow(Window& window) override { binder_.releaseWindow(window); }
+  void playSound(std::string_view path, bool wait) override;
+  std::optional<std::string> readSetting(std::string_view application, std::string_view section,
+                                         std::string_view key) override;
+  void writeSetting(std::string_view application, std::string_view section, std::string_view key,
+                    std::string_view value) override;
+  double monotonicSeconds() override;
+  double secondsSinceMidnight() override;
+  void messageBox(std::string_view text, std::string_view caption) override;
+  std::string programDirectory() override;
+  [[noreturn]] void endProgram() override;
+  TextSize measureText(const Font& font, std::string_view text) override;
+
+  // What shows a control: a window's top-level widget, or the widget of a windowed control,
+  // drawing area or group box; nullptr for drawn elements and for controls not bound.
+  QWidget* widgetOf(const Control& control) const { return binder_.widgetOf(control); }
+  // The widget of a bound window's client area.
+  QWidget* clientAreaOf(const Window& window) const { return binder_.clientAreaOf(window); }
+  bool isTimerRunning(const Timer& timer) const { return binder_.isTimerRunning(timer); }
+
+ private:
+  // Puts every pending change on the screen, then holds the thread.
+  void hold(int ms);
+
+  Binder binder_;
+  SoundPlayer sound_;
+  QElapsedTimer clock_;
+};
+
+}  // namespace platform::qt

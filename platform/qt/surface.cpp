@@ -1,0 +1,190 @@
+#include "platform/qt/surface.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/controls.h"
+#include "platform/input.h"
+#include "platform/qt/element_painter.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/key_translation.h"
+#include "platform/qt/units.h"
+#include "platform/window.h"
+
+namespace platform::qt {
+namespace {
+
+// The classic sunken frame: a grey and a black line at the top left, a white and a light line
+// at the bottom right.
+constexpr Color kShadow{128, 128, 128};
+constexpr Color kDarkShadow{0, 0, 0};
+constexpr Color kHighlight{255, 255, 255};
+constexpr Color kLight{227, 227, 227};
+
+// The pixels of the group frame's caption from the frame's left edge.
+constexpr int kCaptionIndent = 8;
+constexpr int kCaptionPadding = 2;
+
+Color backColorOf(const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::kWindow:
+      return static_cast<const Window&>(control).backColor();
+    case ControlKind::kDrawingArea:
+      return static_cast<const DrawingArea&>(control).backColor();
+    case ControlKind::kGroupBox:
+      return static_cast<const GroupBox&>(control).backColor();
+    default:
+      return colors::kControlFace;
+  }
+}
+
+void drawLine(QPainter& painter, Color color, int x1, int y1, int x2, int y2) {
+  painter.setPen(toQColor(color));
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+void paintSunkenFrame(QPainter& painter, const QRect& r) {
+  drawLine(painter, kShadow, r.left(), r.top(), r.right(), r.top());
+  drawLine(painter, kShadow, r.left(), r.top(), r.left(), r.bottom());
+  drawLine(painter, kDarkShadow, r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+  drawLine(painter, kDarkShadow, r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+  drawLine(painter, kHighlight, r.left(), r.bottom(), r.right(), r.bottom());
+  drawLine(painter, kHighlight, r.right(), r.top(), r.right(), r.bottom());
+  drawLine(painter, kLight, r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+  drawLine(painter, kLight, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+}
+
+// An etched frame whose top line runs through the middle of the caption.
+void paintGroupFrame(QPainter& painter, const GroupBox& group, const QRect& r) {
+  const QFont font = toQFont(Font{});
+  const QFontMetrics metrics(font);
+  const int top = metrics.height() / 2;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(toQColor(kShadow));
+  painter.drawRect(r.left(), top, r.width() - 2, r.height() - top - 2);
+  painter.setPen(toQColor(kHighlight));
+  painter.drawRect(r.left() + 1, top + 1, r.width() - 2, r.height() - top - 2);
+  if (group.caption().empty()) return;
+  const QString caption = QString::fromStdString(group.caption());
+  const QRect text(r.left() + kCaptionIndent, r.top(),
+                   metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height());
+  painter.fillRect(text, toQColor(group.backColor()));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
+int buttonBits(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+Surface::Surface(Container& container, QWidget* parent) : QWidget(parent), container_(&container) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPoint Surface::innerOrigin() const {
+  if (container_ == nullptr) return {};
+  const int inner = toPixels(container_->innerOffset());
+  return QPoint(inner, inner);
+}
+
+void Surface::invalidate(const QRect& rect) {
+  if (rect.isEmpty()) return;
+  pending_ |= rect;
+  update(pending_);
+}
+
+void Surface::paintPendingNow() {
+  if (hasPendingPaint() && isVisible()) repaint(pending_);
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+  if (event->rect().contains(pending_)) pending_ = QRect();
+  if (container_ == nullptr) return;
+  const Control& self = container_->self();
+  QPainter painter(this);
+  painter.fillRect(event->rect(), toQColor(backColorOf(self)));
+  const QPoint origin = innerOrigin();
+  if (self.kind() == ControlKind::kDrawingArea) {
+    const auto& area = static_cast<const DrawingArea&>(self);
+    if (area.sunkenBorder()) paintSunkenFrame(painter, rect());
+    const PixelLayer& layer = area.layer();
+    if (layer.width() > 0 && layer.height() > 0) {
+      // The layer's own pixels, not a copy: un-drawn pixels are transparent.
+      const QImage pixels(reinterpret_cast<const uchar*>(layer.data()), layer.width(),
+                          layer.height(), layer.width() * 4, QImage::Format_ARGB32);
+      const QRect target = event->rect() & QRect(origin, pixels.size());
+      painter.drawImage(target, pixels, target.translated(-origin));
+    }
+  } else if (self.kind() == ControlKind::kGroupBox) {
+    paintGroupFrame(painter, static_cast<const GroupBox&>(self), rect());
+  }
+  painter.setClipRect(QRect(origin, size() - 2 * QSize(origin.x(), origin.y())));
+  const auto& children = container_->children();
+  for (auto at = children.rbegin(); at != children.rend(); ++at) {
+    const Control& child = **at;
+    if (!child.visible() || !isDrawnElement(child)) continue;
+    if (!elementBounds(child, origin).intersects(event->rect())) continue;
+    paintElement(painter, child, origin);
+  }
+}
+
+QPointF Surface::toInnerTwips(QPointF position) const {
+  const QPointF inner = position - innerOrigin();
+  return QPointF(toTwips(inner.x()), toTwips(inner.y()));
+}
+
+void Surface::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (container_ == nullptr || event->button() != Qt::LeftButton) return;
+  const QPointF at = toInnerTwips(event->position());
+  pressed_ = clickTargetAt(*container_, at.x(), at.y());
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (container_ == nullptr) return;
+  const QPointF at = toInnerTwips(event->position());
+  const bool left = event->button() == Qt::LeftButton;
+  const bool clicks = left && !doubleClicked_;
+  if (left) doubleClicked_ = false;
+  Control* pressed = left ? pressed_ : nullptr;
+  if (left) pressed_ = nullptr;
+  if (pressed != nullptr) {
+    // An element that took the press takes the release; the area under it sees neither.
+    Control* target = clickTargetAt(*container_, at.x(), at.y());
+    if (clicks && target == pressed) deliverClick(*target);
+    return;
+  }
+  Control& self = container_->self();
+  if (self.kind() != ControlKind::kDrawingArea) return;
+  deliverMouseUp(self, buttonBits(event->button()), shiftState(event->modifiers()), at.x(), at.y());
+  // The handler may have unloaded the area, which detaches this widget.
+  if (container_ == nullptr) return;
+  if (clicks && rect().contains(event->position().toPoint())) deliverClick(self);
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  if (container_ == nullptr || event->button() != Qt::LeftButton) return;
+  doubleClicked_ = true;
+  const QPointF at = toInnerTwips(event->position());
+  pressed_ = clickTargetAt(*container_, at.x(), at.y());
+  if (pressed_ != nullptr) deliverDoubleClick(*pressed_);
+}
+
+}  // namespace platform::qt

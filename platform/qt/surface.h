@@ -1,0 +1,46 @@
+// The widget of a container: a window's client area, a drawing area or a group box. It paints
+// its back colour, its frame, a drawing area's persistent layer and the drawn elements, and
+// turns mouse actions on it into the model's clicks, double-clicks and button releases.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include "platform/control.h"
+
+namespace platform::qt {
+
+class Surface : public QWidget {
+ public:
+  Surface(Container& container, QWidget* parent);
+
+  // The top left of the container's inner area, in this widget's pixels.
+  QPoint innerOrigin() const;
+  // Asks for a repaint of a part; the part stays pending until it is painted.
+  void invalidate(const QRect& rect);
+  bool hasPendingPaint() const { return !pending_.isEmpty(); }
+  // Paints the pending part now, without waiting for the event loop.
+  void paintPendingNow();
+  // Forgets the container: the widget is about to go and must not reach the model again.
+  void detach() { container_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void paintFrame(QPainter& painter);
+  // The model point under a mouse position, in twips of the inner area.
+  QPointF toInnerTwips(QPointF position) const;
+
+  Container* container_;
+  QRect pending_;
+  // The element a left press went down on; its release there makes a click.
+  Control* pressed_ = nullptr;
+  // The release that ends a double-click makes no second click.
+  bool doubleClicked_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,59 @@
+#include "platform/qt/top_level_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+
+#include "platform/qt/menus.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/surface.h"
+#include "platform/qt/units.h"
+
+namespace platform::qt {
+namespace {
+
+Qt::WindowFlags flagsFor(FrameStyle style) {
+  switch (style) {
+    case FrameStyle::kToolWindow:
+      return Qt::Tool;
+    case FrameStyle::kNone:
+      return Qt::Tool | Qt::FramelessWindowHint;
+    case FrameStyle::kSizable:
+      break;
+  }
+  return Qt::Window;
+}
+
+}  // namespace
+
+TopLevelWindow::TopLevelWindow(Window& window)
+    : QMainWindow(nullptr, flagsFor(window.frameStyle())), client_(new Surface(window, this)) {
+  setCentralWidget(client_);
+  // Found by its title even without a frame to show it.
+  setWindowTitle(QString::fromStdString(window.caption()));
+  if (!window.icon().empty()) setWindowIcon(QIcon(pictureFor(window.icon().key)));
+  if (!window.menuBar().empty()) buildMenuBar(*menuBar(), window.menuBar(), this);
+  applyGeometry(window);
+}
+
+void TopLevelWindow::applyGeometry(const Window& window) {
+  const QRect client = toPixelRect(window.rect());
+  if (client == applied_) return;
+  applied_ = client;
+  const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+  const QSize whole(client.width(), client.height() + menuHeight);
+  if (window.frameStyle() == FrameStyle::kSizable) {
+    // The client content keeps its place; a larger window only shows more back colour.
+    resize(whole);
+  } else {
+    setFixedSize(whole);
+  }
+  move(client.topLeft());
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (onCloseRequested) onCloseRequested();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,36 @@
+// The top-level widget of a game window: an optional menu bar over the client surface.
+#pragma once
+
+#include <QMainWindow>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+#include "platform/window.h"
+
+namespace platform::qt {
+
+class Surface;
+
+class TopLevelWindow : public QMainWindow {
+ public:
+  explicit TopLevelWindow(Window& window);
+
+  Surface& client() const { return *client_; }
+  // Places the frame and sizes the client area as the model says.
+  void applyGeometry(const Window& window);
+
+  // What a close from the user (close box, window manager) does; the close itself is refused.
+  std::function<void()> onCloseRequested;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Surface* client_;
+  // The frame's place and the client size last applied, so that a user's resizing stays
+  // until the model moves or sizes the window itself.
+  std::optional<QRect> applied_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,163 @@
+#include "platform/qt/windowed_controls.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "platform/controls.h"
+#include "platform/input.h"
+#include "platform/qt/fonts.h"
+
+namespace platform::qt {
+namespace {
+
+QString toQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QWidget* createButton(Button& button, QWidget* parent, QObject* context) {
+  auto* widget = new QPushButton(parent);
+  QObject::connect(widget, &QPushButton::clicked, context, [&button] { deliverClick(button); });
+  return widget;
+}
+
+QWidget* createCheckBox(CheckBox& box, QWidget* parent, QObject* context) {
+  auto* widget = new QCheckBox(parent);
+  // The widget has already toggled itself, as the model's click does.
+  QObject::connect(widget, &QCheckBox::clicked, context, [&box] { box.click(); });
+  return widget;
+}
+
+QWidget* createOptionButton(OptionButton& option, QWidget* parent, QObject* context) {
+  auto* widget = new QRadioButton(parent);
+  // Exclusivity is the model's: it clears the container's other option buttons.
+  widget->setAutoExclusive(false);
+  QObject::connect(widget, &QRadioButton::clicked, context, [&option, widget] {
+    // A click on a selected option leaves it selected, though the widget unchecked itself.
+    {
+      const QSignalBlocker quiet(widget);
+      widget->setChecked(true);
+    }
+    option.click();
+  });
+  return widget;
+}
+
+QWidget* createScrollBar(ScrollBar& bar, QWidget* parent, QObject* context) {
+  auto* widget = new QScrollBar(bar.vertical() ? Qt::Vertical : Qt::Horizontal, parent);
+  // The value changes when the thumb is let go; while it is dragged, the model only scrolls.
+  widget->setTracking(false);
+  QObject::connect(widget, &QScrollBar::sliderMoved, context,
+                   [&bar](int value) { bar.drag(value); });
+  // Let go where it started, the thumb shows the value again; elsewhere valueChanged follows.
+  QObject::connect(widget, &QScrollBar::sliderReleased, context,
+                   [&bar, widget] { bar.setValue(widget->value()); });
+  QObject::connect(widget, &QScrollBar::valueChanged, context,
+                   [&bar](int value) { bar.setValue(value); });
+  return widget;
+}
+
+QWidget* createListBox(ListBox& list, QWidget* parent, QObject* context) {
+  auto* widget = new QListWidget(parent);
+  QObject::connect(widget, &QListWidget::currentRowChanged, context,
+                   [&list](int row) { list.setSelectedIndex(row); });
+  return widget;
+}
+
+void syncListBox(QListWidget& widget, const ListBox& list) {
+  const auto& items = list.items();
+  bool same = widget.count() == static_cast<int>(items.size());
+  for (int row = 0; same && row < widget.count(); ++row) {
+    same = widget.item(row)->text() == toQString(items[static_cast<std::size_t>(row)]);
+  }
+  if (!same) {
+    widget.clear();
+    for (const std::string& item : items) widget.addItem(toQString(item));
+  }
+  widget.setCurrentRow(list.selectedIndex());
+}
+
+void syncScrollBar(QScrollBar& widget, const ScrollBar& bar) {
+  widget.setRange(bar.min(), bar.max());
+  widget.setSingleStep(bar.smallChange());
+  widget.setPageStep(bar.largeChange());
+  // While the user drags, the thumb stays under the pointer.
+  if (!widget.isSliderDown()) widget.setValue(bar.value());
+}
+
+}  // namespace
+
+bool isWindowedControl(const Control& control) {
+  switch (control.kind()) {
+    case ControlKind::kButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kOptionButton:
+    case ControlKind::kScrollBar:
+    case ControlKind::kListBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QWidget* createWindowedWidget(Control& control, QWidget* parent, QObject* context) {
+  QWidget* widget = nullptr;
+  switch (control.kind()) {
+    case ControlKind::kButton:
+      widget = createButton(static_cast<Button&>(control), parent, context);
+      break;
+    case ControlKind::kCheckBox:
+      widget = createCheckBox(static_cast<CheckBox&>(control), parent, context);
+      break;
+    case ControlKind::kOptionButton:
+      widget = createOptionButton(static_cast<OptionButton&>(control), parent, context);
+      break;
+    case ControlKind::kScrollBar:
+      widget = createScrollBar(static_cast<ScrollBar&>(control), parent, context);
+      break;
+    case ControlKind::kListBox:
+      widget = createListBox(static_cast<ListBox&>(control), parent, context);
+      break;
+    default:
+      return nullptr;
+  }
+  widget->setFont(toQFont(Font{}));
+  return widget;
+}
+
+void syncWindowedWidget(QWidget& widget, const Control& control) {
+  const QSignalBlocker quiet(&widget);
+  switch (control.kind()) {
+    case ControlKind::kButton:
+      static_cast<QPushButton&>(widget).setText(
+          toQString(static_cast<const Button&>(control).caption()));
+      break;
+    case ControlKind::kCheckBox: {
+      auto& box = static_cast<QCheckBox&>(widget);
+      const auto& model = static_cast<const CheckBox&>(control);
+      box.setText(toQString(model.caption()));
+      box.setChecked(model.checked());
+      break;
+    }
+    case ControlKind::kOptionButton: {
+      auto& option = static_cast<QRadioButton&>(widget);
+      const auto& model = static_cast<const OptionButton&>(control);
+      option.setText(toQString(model.caption()));
+      option.setChecked(model.selected());
+      break;
+    }
+    case ControlKind::kScrollBar:
+      syncScrollBar(static_cast<QScrollBar&>(widget), static_cast<const ScrollBar&>(control));
+      break;
+    case ControlKind::kListBox:
+      syncListBox(static_cast<QListWidget&>(widget), static_cast<const ListBox&>(control));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform::qt
