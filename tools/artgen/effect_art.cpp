@@ -152,13 +152,12 @@ QImage renderPhaserHit(int frame, QSize size) {
 
 QImage renderTorpedo(int frame, QSize size) {
   if (frame < 0 || frame >= kTorpedoFrames) throw std::out_of_range("no such torpedo frame");
-  const double turn = frame * std::numbers::pi / 4;
-  const double glowSize = frame == 0 ? 2.4 : 2.9;
+  // The second frame is the pulse: a wider glow and longer spikes.
+  const double glowSize = frame == 0 ? 2.3 : 2.9;
+  const double spikeLength = frame == 0 ? 3.6 : 5.0;
   const QImage image = pixelShader(size, [&](double dx, double dy) {
-    const double along = dx * std::cos(turn) + dy * std::sin(turn);
-    const double across = -dx * std::sin(turn) + dy * std::cos(turn);
-    const double spikes =
-        spark(along, 0, 4.2) * spark(0, across, 0.5) + spark(across, 0, 4.2) * spark(0, along, 0.5);
+    const double spikes = spark(dx, 0, spikeLength) * spark(0, dy, 0.5) +
+                          spark(dy, 0, spikeLength) * spark(0, dx, 0.5);
     return heat(0.55) * (1.3 * spark(dx, dy, glowSize)) + Rgb{1, 1, 0.9} * spark(dx, dy, 1.1) +
            Rgb{1, 0.55, 0.35} * spikes;
   });

@@ -19,7 +19,7 @@ QImage renderExplosion(int frame, QSize size);
 // Sparks where a phaser strikes: a flash, a burst, dying embers.
 QImage renderPhaserHit(int frame, QSize size);
 
-// A photon torpedo; the two frames pulse, turning the spikes by 45 degrees.
+// A glowing photon torpedo; the second frame is its pulse, brighter and with longer spikes.
 QImage renderTorpedo(int frame, QSize size);
 
 }  // namespace artgen
