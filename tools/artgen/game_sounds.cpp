@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "tools/artgen/opening_fanfare.h"
 #include "tools/artgen/random.h"
@@ -13,8 +12,6 @@ namespace artgen {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-// Every sound peaks a little under -2 dBFS, safely clear of clipping.
-constexpr double kPeak = 0.78;
 
 int sampleCount(double seconds) {
   return static_cast<int>(seconds * kSampleRate);
@@ -45,7 +42,7 @@ Sound powerUp() {
         airAgain.process(air.process(random.uniform(-1, 1), cutoff), cutoff) * 1.2 * progress;
     sound.samples.push_back((engine * throb + rush) * fadeGain(t, kDuration, 0.06, 0.3));
   }
-  normalizePeak(sound, kPeak);
+  normalizePeak(sound, kSoundPeak);
   return sound;
 }
 
@@ -85,7 +82,7 @@ Sound replicator() {
         0.9 * shimmer / std::sqrt(kPartials) * shimmerLevel + 0.35 * hum * humLevel + 0.45 * bell;
     sound.samples.push_back(mix * fadeGain(t, kDuration, 0.02, 0.08));
   }
-  normalizePeak(sound, kPeak);
+  normalizePeak(sound, kSoundPeak);
   return sound;
 }
 

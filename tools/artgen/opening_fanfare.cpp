@@ -116,7 +116,7 @@ Sound openingFanfare() {
     sound.samples.push_back(left[i] * gain);
     sound.samples.push_back(right[i] * gain);
   }
-  normalizePeak(sound, 0.78);
+  normalizePeak(sound, kSoundPeak);
   return sound;
 }
 

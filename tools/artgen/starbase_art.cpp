@@ -1,7 +1,7 @@
 #include "tools/artgen/starbase_art.h"
 
+#include <QConicalGradient>
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
@@ -16,10 +16,6 @@ const QColor kMetal(0x8a, 0x96, 0xa6);
 const QColor kMetalDark(0x48, 0x52, 0x60);
 const QColor kWindow(0xff, 0xe4, 0x8a);
 
-void drawRect(QPainter& painter, QRectF rect, const QBrush& brush) {
-  painter.fillRect(rect, brush);
-}
-
 // Docking arms reach out left and right, solar masts up and down; the ring sits on spokes
 // around the domed hub.
 void drawStation(QPainter& painter, QSizeF size) {
@@ -30,16 +26,16 @@ void drawStation(QPainter& painter, QSizeF size) {
   painter.translate(centre);
   // Masts with solar panels.
   for (int side : {-1, 1}) {
-    drawRect(painter, QRectF(-0.8, side > 0 ? 14 : -21.5, 1.6, 7.5), kMetal);
+    painter.fillRect(QRectF(-0.8, side > 0 ? 14 : -21.5, 1.6, 7.5), kMetal);
     for (double panelY : {17.5, 20.5}) {
       const QRectF panel(-6.5, side * panelY - 1.1, 13, 2.2);
-      drawRect(painter, panel, QColor(0x2a, 0x4c, 0x8c));
+      painter.fillRect(panel, QColor(0x2a, 0x4c, 0x8c));
       painter.fillRect(QRectF(-0.3, side * panelY - 1.1, 0.6, 2.2), kMetalDark);
     }
   }
   // Docking arms with a pod at each end.
   for (int side : {-1, 1}) {
-    drawRect(painter, QRectF(side > 0 ? 14 : -23, -1.1, 9, 2.2), kMetal);
+    painter.fillRect(QRectF(side > 0 ? 14 : -23, -1.1, 9, 2.2), kMetal);
     const QRectF pod(side > 0 ? 21 : -25, -3, 4, 6);
     QLinearGradient podShade(pod.topLeft(), pod.bottomRight());
     podShade.setColorAt(0, kMetalLight);

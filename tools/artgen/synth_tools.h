@@ -9,6 +9,9 @@ namespace artgen {
 
 constexpr int kSampleRate = 44100;
 
+// Every sound peaks a little under -2 dBFS, safely clear of clipping.
+constexpr double kSoundPeak = 0.78;
+
 // Gain that rises over `fadeIn` seconds and falls over the last `fadeOut` seconds of a sound
 // lasting `duration`, on raised-cosine curves so neither end clicks.
 double fadeGain(double t, double duration, double fadeIn, double fadeOut);
