@@ -1,0 +1,22 @@
+// The program: the game on the Qt platform.
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "core/game.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/qt_platform.h"
+
+int main(int argc, char** argv) {
+  std::string why;
+  if (!platform::qt::displayAvailable(&why)) {
+    std::fprintf(stderr, "quorvane: %s; to play without a screen, run it under Xvfb: xvfb-run -a %s\n",
+                 why.c_str(), argv[0]);
+    return 1;
+  }
+  QApplication application(argc, argv);
+  platform::qt::QtPlatform qtPlatform;
+  core::Game game(qtPlatform);
+  game.Main();
+  return QApplication::exec();
+}

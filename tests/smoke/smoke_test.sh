@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The real program in a real X server: the startup screen first, then the main window and the
+# Sensors window at their places; the alert buttons, a panel toggle and the running light on
+# the screen; closing the main window ends the program.
+# Usage: smoke_test.sh PROGRAM X11_CLOSE OUTPUT_DIR
+set -euo pipefail
+program=$1
+closer=$2
+out=$3
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A private X server, runtime folder and settings folder: nothing of the user's is touched.
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb=$!
+game=""
+cleanup() {
+  [[ -n "$game" ]] && kill "$game" 2> /dev/null || true
+  kill "$xvfb" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.05
+done
+export DISPLAY=":$(cat "$work/display")"
+
+now() { date +%s.%N; }
+# Arithmetic on decimals: calc prints a result, holds tells whether a comparison holds.
+calc() { awk "BEGIN { print $1 }"; }
+holds() { awk "BEGIN { exit !($1) }"; }
+shot() { import -window root "$out/$1.png"; }
+# The colour of a screen pixel of a screenshot, as "r,g,b".
+pixel() {
+  /usr/bin/convert "$out/$1.png" -format \
+    "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+# The windows whose title is exactly the given one.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
+geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
+
+started=$(now)
+"$program" > "$work/game.log" 2>&1 &
+game=$!
+
+# The startup screen: a borderless 640 x 480 window at (51, 67).
+startup=""
+for _ in $(seq 200); do
+  for w in $(windows_named Quorvane); do
+    [[ "$(geometry "$w")" == *"WIDTH=640 HEIGHT=480"* ]] && startup=$w
+  done
+  [[ -n "$startup" ]] && break
+  sleep 0.02
+done
+[[ -n "$startup" ]] || fail "no startup screen"
+startup_seen=$(now)
+echo "startup screen mapped $(calc "$startup_seen - $started") s after the start"
+[[ "$(geometry "$startup")" == *"X=51 Y=67 "* ]] || fail "startup screen at $(geometry "$startup")"
+sleep 0.3
+shot startup
+brightness=$(/usr/bin/convert "$out/startup.png" -crop 640x480+51+67 -format '%[fx:mean]' info:)
+holds "$brightness > 0.15" || fail "startup background not drawn (mean $brightness)"
+# The status line in blue over the pale band at the bottom left.
+blue=$(/usr/bin/convert "$out/startup.png" -crop 120x18+51+501 -fx 'b>0.7&&r<0.3&&g<0.3' \
+  -format '%[fx:mean]' info:)
+holds "$blue > 0.02" || fail "no blue status line on the startup screen"
+
+# The main window and the Sensors window, not before the startup screen's minimum time.
+main=""
+sensors=""
+for _ in $(seq 400); do
+  for w in $(windows_named Quorvane); do
+    [[ "$w" != "$startup" ]] && main=$w
+  done
+  sensors=$(windows_named Sensors | head -n 1)
+  [[ -n "$main" && -n "$sensors" ]] && break
+  sleep 0.02
+done
+[[ -n "$main" && -n "$sensors" ]] || fail "main window or Sensors window missing"
+shown=$(now)
+held=$(calc "$shown - $startup_seen")
+echo "startup screen held for $held s"
+holds "$held >= 2.5" || fail "startup screen held only $held s"
+[[ -z "$(windows_named Quorvane | grep -x "$startup" || true)" ]] || fail "startup screen still shown"
+
+main_geometry=$(geometry "$main")
+[[ "$main_geometry" == *"X=23 Y=107 WIDTH=620 "* ]] || fail "main window at $main_geometry"
+height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+menu=$((height - 457))
+((menu > 0 && menu < 40)) || fail "main window height $height leaves no menu bar"
+[[ "$(geometry "$sensors")" == *"X=624 Y=112 WIDTH=155 HEIGHT=205"* ]] ||
+  fail "Sensors window at $(geometry "$sensors")"
+top=$((107 + menu))
+sleep 0.5
+shot windows
+
+# The alert frame shows around the view, green at the start; each alert button colours it.
+frame_x=27
+frame_y=$((top + 200))
+[[ "$(pixel windows $frame_x $frame_y)" == "0,255,0" ]] || fail "alert frame not green"
+for button in "44 255,0,0" "116 255,255,0" "188 0,255,0"; do
+  set -- $button
+  xdotool mousemove $(($1 + 23)) $((top + 440)) click 1
+  sleep 0.3
+  shot "alert-$1"
+  [[ "$(pixel "alert-$1" $frame_x $frame_y)" == "$2" ]] ||
+    fail "alert button at $1 gave $(pixel "alert-$1" $frame_x $frame_y), not $2"
+done
+
+# The shields toggle puts the grey shields panel over the black chart.
+panel_x=$((23 + 500))
+panel_y=$((top + 150))
+[[ "$(pixel windows $panel_x $panel_y)" == "0,0,0" ]] || fail "chart not black"
+xdotool mousemove $((23 + 436)) $((top + 248)) click 1
+sleep 0.3
+shot shields
+[[ "$(pixel shields $panel_x $panel_y)" == "240,240,240" ]] ||
+  fail "shields panel not shown: $(pixel shields $panel_x $panel_y)"
+
+# The running light of the Sensors window moves.
+lit() {
+  for i in $(seq 0 9); do
+    [[ "$(pixel "$1" $((638 + 14 * i)) 301)" == "255,255,0" ]] && echo "$i"
+  done
+  true
+}
+shot light1
+sleep 0.35
+shot light2
+first=$(lit light1)
+second=$(lit light2)
+[[ -n "$first" && -n "$second" && "$first" != "$second" ]] ||
+  fail "running light did not move ($first, $second)"
+
+# Closing the main window ends the program at once.
+"$closer" "$main"
+for _ in $(seq 100); do
+  kill -0 "$game" 2> /dev/null || break
+  sleep 0.05
+done
+if kill -0 "$game" 2> /dev/null; then fail "the program did not end"; fi
+wait "$game" || fail "the program ended with status $?"
+game=""
+echo "smoke test passed"
