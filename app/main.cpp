@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   std::string why;
   if (!platform::qt::displayAvailable(&why)) {
-    std::fprintf(stderr, "quorvane: %s; to play without a screen, run it under Xvfb: xvfb-run -a %s\n",
+    std::fprintf(stderr,
+                 "quorvane: %s; to play without a screen, run it under Xvfb: xvfb-run -a %s\n",
                  why.c_str(), argv[0]);
     return 1;
   }

@@ -1,0 +1,164 @@
+// The windows as the Qt adapter puts them on the screen: every element at its pixel rectangle,
+// and the drawn elements in their colours.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include <unistd.h>
+
+#include "core/game.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+struct Started {
+  platform::qt::QtPlatform qtPlatform;
+  core::Game game{qtPlatform};
+  Started() {
+    game.Main();
+    // Two refreshes: the first erases the chart's origin point once.
+    game.ZRedraw();
+    game.ZRedraw();
+  }
+};
+
+class Layout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { started_ = std::make_unique<Started>(); }
+  static void TearDownTestSuite() { started_.reset(); }
+
+  core::Game& game() { return started_->game; }
+  platform::qt::QtPlatform& qt() { return started_->qtPlatform; }
+  // Where a windowed element stands in its window's client area, in pixels.
+  QRect placeOf(const platform::Control& control, const platform::Window& window) {
+    QWidget* widget = qt().widgetOf(control);
+    QWidget* client = qt().clientAreaOf(window);
+    if (widget == nullptr || client == nullptr) return {};
+    return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+  }
+  QImage grabClient(const platform::Window& window) {
+    return qt().clientAreaOf(window)->grab().toImage();
+  }
+
+  static std::unique_ptr<Started> started_;
+};
+
+std::unique_ptr<Started> Layout::started_;
+
+TEST_F(Layout, WindowedElementsStandAtTheirPixelRectangles) {
+  screens::MainWindow& f = game().Form1;
+  screens::SensorsWindow& s = game().Form3;
+  struct Row {
+    const platform::Control& control;
+    const platform::Window& window;
+    QRect rect;
+  };
+  const Row rows[] = {
+      {f.Command5, f, {304, 8, 81, 17}},    {f.Picture5, f, {8, 32, 377, 9}},
+      {f.Picture1, f, {7, 49, 378, 372}},   {f.Picture2, f, {392, 32, 209, 209}},
+      {f.Picture3, f, {392, 32, 209, 209}}, {f.Picture4, f, {392, 32, 209, 209}},
+      {f.VScroll1, f, {600, 32, 17, 209}},  {f.Kommunikation, f, {392, 240, 89, 17}},
+      {f.Energie, f, {480, 240, 89, 17}},   {f.Frame1, f, {392, 272, 209, 121}},
+      {f.Option1, f, {400, 288, 97, 17}},   {f.HScroll1, f, {400, 304, 193, 17}},
+      {f.Option2, f, {400, 328, 81, 17}},   {f.HScroll2, f, {400, 344, 193, 17}},
+      {f.Command1, f, {400, 368, 89, 17}},  {f.Command2, f, {496, 368, 89, 17}},
+      {f.Schilde, f, {402, 58, 193, 17}},   {f.Check2, f, {402, 82, 193, 17}},
+      {f.HScroll4, f, {402, 106, 193, 17}}, {f.Check1, f, {402, 42, 193, 25}},
+      {s.Picture1, s, {7, 77, 141, 15}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(placeOf(row.control, row.window), row.rect) << row.control.name();
+  }
+}
+
+TEST_F(Layout, WindowsHaveTheirTitlesPlacesAndClientSizes) {
+  screens::MainWindow& f = game().Form1;
+  screens::SensorsWindow& s = game().Form3;
+  QWidget* main = qt().widgetOf(f);
+  QWidget* sensors = qt().widgetOf(s);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(sensors, nullptr);
+  EXPECT_EQ(main->windowTitle(), "Quorvane");
+  EXPECT_EQ(main->pos(), QPoint(23, 107));
+  EXPECT_EQ(qt().clientAreaOf(f)->size(), QSize(620, 457));
+  EXPECT_FALSE(main->windowIcon().isNull());
+  EXPECT_EQ(sensors->windowTitle(), "Sensors");
+  EXPECT_EQ(sensors->pos(), QPoint(624, 112));
+  EXPECT_EQ(qt().clientAreaOf(s)->size(), QSize(155, 205));
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(sensors->isVisible());
+}
+
+TEST_F(Layout, DrawnElementsShowInTheirColours) {
+  const QImage client = grabClient(game().Form1);
+  struct Probe {
+    const char* what;
+    QPoint at;
+    QColor color;
+  };
+  const Probe probes[] = {
+      {"red alert button", {44, 440}, Qt::red},
+      {"yellow alert button", {116, 440}, Qt::yellow},
+      {"normal alert button", {188, 440}, Qt::green},
+      {"left of the alert buttons", {5, 440}, Qt::black},
+      {"right of the alert buttons", {228, 440}, Qt::black},
+      {"alert frame, left band", {4, 200}, Qt::green},
+      {"outside the alert frame", {1, 200}, Qt::black},
+      {"alert frame, top band", {200, 45}, Qt::green},
+      {"energy bar frame", {442, 8}, Qt::white},
+      {"energy fill", {400, 12}, Qt::green},
+      {"starbase 1 at the chart's centre", {498, 138}, Qt::yellow},
+      {"phaser power bar", {200, 36}, QColor(0, 0, 0x40)},
+  };
+  for (const Probe& probe : probes) {
+    EXPECT_EQ(client.pixelColor(probe.at), probe.color) << probe.what;
+  }
+}
+
+TEST_F(Layout, TheViewShowsStarsAndStarbaseOneBesideThePlayer) {
+  const QImage client = grabClient(game().Form1);
+  int white = 0;
+  for (int y = 51; y < 419; ++y) {
+    for (int x = 9; x < 383; ++x) white += client.pixelColor(x, y) == Qt::white;
+  }
+  EXPECT_GE(white, 20);
+  // The starbase sprite: 51 x 46 pixels at the player's place plus (50, 100) twips.
+  int lit = 0;
+  for (int y = 210; y < 256; ++y) {
+    for (int x = 172; x < 223; ++x) lit += client.pixelColor(x, y) != Qt::black;
+  }
+  EXPECT_GT(lit, 300);
+}
+
+TEST_F(Layout, TheSpeedReadoutIsWrittenInWhite) {
+  const QImage client = grabClient(game().Form1);
+  int white = 0;
+  for (int y = 8; y < 25; ++y) {
+    for (int x = 16; x < 177; ++x) white += client.pixelColor(x, y).lightness() > 200;
+  }
+  EXPECT_GT(white, 30);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Settings and runtime files of this run stay in a folder of its own.
+  const QByteArray home = QByteArray("/tmp/quorvane-layout-test-") + QByteArray::number(getpid());
+  qputenv("XDG_CONFIG_HOME", home + "/config");
+  qputenv("XDG_RUNTIME_DIR", home + "/runtime");
+  QDir().mkpath(home + "/config");
+  QDir().mkpath(home + "/runtime");
+  QFile::setPermissions(home + "/runtime",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  QDir(home).removeRecursively();
+  return result;
+}
