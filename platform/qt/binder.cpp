@@ -45,6 +45,7 @@ Binder::Binder() {
 Binder::~Binder() {
   // The game's controls may be gone already: only the widgets are taken down, and first cut
   // off from the model so that nothing they signal on the way out reaches it.
+  qApp->removeEventFilter(this);
   for (auto& [control, bound] : bound_) {
     if (bound.widget != nullptr) bound.widget->disconnect(this);
   }
@@ -193,7 +194,7 @@ void Binder::syncPointer(const Window& window) {
   TopLevelWindow* top = topLevelOf(window);
   if (top == nullptr) return;
   const bool wait = window.pointer() == Pointer::kHourglass;
-  const bool showsWait = top->testAttribute(Qt::WA_SetCursor);
+  const bool showsWait = top->cursor().shape() == Qt::WaitCursor;
   if (wait && !showsWait) top->setCursor(Qt::WaitCursor);
   if (!wait && showsWait) top->unsetCursor();
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/windowed_controls.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,47 @@ namespace {
 QString toQString(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+// A scroll bar whose keys move as on a classic one, whatever its orientation: Right, Down
+// and Page Down towards the maximum. Qt inverts a scroll bar's keys for the wheel's sake,
+// which turns a horizontal bar's arrows the wrong way round.
+class ClassicScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const SliderAction action = actionFor(event->key());
+    if (action == SliderNoAction) {
+      QScrollBar::keyPressEvent(event);
+      return;
+    }
+    triggerAction(action);
+    event->accept();
+  }
+
+ private:
+  static SliderAction actionFor(int key) {
+    switch (key) {
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        return SliderSingleStepAdd;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        return SliderSingleStepSub;
+      case Qt::Key_PageDown:
+        return SliderPageStepAdd;
+      case Qt::Key_PageUp:
+        return SliderPageStepSub;
+      case Qt::Key_Home:
+        return SliderToMinimum;
+      case Qt::Key_End:
+        return SliderToMaximum;
+      default:
+        return SliderNoAction;
+    }
+  }
+};
 
 QWidget* createButton(Button& button, QWidget* parent, QObject* context) {
   auto* widget = new QPushButton(parent);
@@ -47,7 +89,7 @@ QWidget* createOptionButton(OptionButton& option, QWidget* parent, QObject* cont
 }
 
 QWidget* createScrollBar(ScrollBar& bar, QWidget* parent, QObject* context) {
-  auto* widget = new QScrollBar(bar.vertical() ? Qt::Vertical : Qt::Horizontal, parent);
+  auto* widget = new ClassicScrollBar(bar.vertical() ? Qt::Vertical : Qt::Horizontal, parent);
   // The value changes when the thumb is let go; while it is dragged, the model only scrolls.
   widget->setTracking(false);
   QObject::connect(widget, &QScrollBar::sliderMoved, context,

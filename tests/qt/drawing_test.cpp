@@ -1,0 +1,296 @@
+// What a surface paints, read back pixel by pixel: back colours, shapes and their borders,
+// labels, pictures, a drawing area's frame and layer, stacking, and repainting what changed.
+#include <gtest/gtest.h>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/controls.h"
+#include "qt_test_support.h"
+
+namespace platform::qt::testing {
+namespace {
+
+constexpr Color kBack{10, 20, 30};
+constexpr Color kGrey{128, 128, 128};
+
+// A shown 240 x 160 window with a dark back colour.
+class DrawingTest : public QtAdapterTest {
+ protected:
+  void SetUp() override {
+    window.setRect(pixelRect(0, 0, 240, 160));
+    window.setBackColor(kBack);
+  }
+
+  // Counts the pixels of one colour in a rectangle.
+  static int count(const QImage& image, const QRect& rect, Color color) {
+    int found = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) found += colorAt(image, x, y) == color;
+    }
+    return found;
+  }
+
+  Window window{qt, "Main"};
+};
+
+TEST_F(DrawingTest, FilledShapeCoversItsBoxOnly) {
+  Shape shape("shpFill");
+  shape.setRect(pixelRect(10, 20, 40, 30));
+  shape.setNoBorder();
+  shape.setFill(colors::kGreen);
+  window.add(shape);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  EXPECT_EQ(count(image, QRect(10, 20, 40, 30), colors::kGreen), 40 * 30);
+  EXPECT_EQ(colorAt(image, 9, 20), kBack);
+  EXPECT_EQ(colorAt(image, 50, 49), kBack);
+  EXPECT_EQ(colorAt(image, 10, 50), kBack);
+}
+
+TEST_F(DrawingTest, WideBorderIsCentredOnTheEdge) {
+  Shape shape("shpFrame");
+  shape.setRect(pixelRect(60, 40, 100, 80));
+  shape.setBorder(colors::kRed, 10);
+  window.add(shape);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  // Five pixels on each side of every edge; inside the border, the unfilled middle.
+  const int y = 80;
+  EXPECT_EQ(colorAt(image, 54, y), kBack);
+  EXPECT_EQ(colorAt(image, 55, y), colors::kRed);
+  EXPECT_EQ(colorAt(image, 64, y), colors::kRed);
+  EXPECT_EQ(colorAt(image, 65, y), kBack);
+  EXPECT_EQ(colorAt(image, 154, y), kBack);
+  EXPECT_EQ(colorAt(image, 155, y), colors::kRed);
+  EXPECT_EQ(colorAt(image, 164, y), colors::kRed);
+  EXPECT_EQ(colorAt(image, 165, y), kBack);
+  const int x = 110;
+  EXPECT_EQ(colorAt(image, x, 34), kBack);
+  EXPECT_EQ(colorAt(image, x, 35), colors::kRed);
+  EXPECT_EQ(colorAt(image, x, 44), colors::kRed);
+  EXPECT_EQ(colorAt(image, x, 45), kBack);
+  EXPECT_EQ(colorAt(image, x, 115), colors::kRed);
+  EXPECT_EQ(colorAt(image, x, 124), colors::kRed);
+  EXPECT_EQ(colorAt(image, x, 125), kBack);
+  // Square corners.
+  EXPECT_EQ(colorAt(image, 55, 35), colors::kRed);
+  EXPECT_EQ(colorAt(image, 164, 124), colors::kRed);
+}
+
+TEST_F(DrawingTest, OnePixelBorderLiesInsideTheBoxAroundItsFill) {
+  Shape shape("shpThin");
+  shape.setRect(pixelRect(20, 20, 30, 20));
+  shape.setBorder(colors::kWhite, 1);
+  shape.setFill(colors::kBlue);
+  window.add(shape);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  EXPECT_EQ(count(image, QRect(20, 20, 30, 20), colors::kWhite), 2 * 30 + 2 * 18);
+  EXPECT_EQ(count(image, QRect(21, 21, 28, 18), colors::kBlue), 28 * 18);
+  EXPECT_EQ(colorAt(image, 19, 25), kBack);
+  EXPECT_EQ(colorAt(image, 50, 25), kBack);
+}
+
+TEST_F(DrawingTest, LabelsPaintTheirBackOnlyWhenOpaque) {
+  Label opaque("lblOpaque");
+  opaque.setRect(pixelRect(10, 10, 50, 15));
+  opaque.setBackColor(colors::kYellow);
+  Label clickArea("lblClickArea");
+  clickArea.setRect(pixelRect(70, 10, 50, 15));
+  clickArea.setTransparent(true);
+  clickArea.onClick = [] {};
+  window.add(opaque);
+  window.add(clickArea);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  EXPECT_EQ(count(image, QRect(10, 10, 50, 15), colors::kYellow), 50 * 15);
+  EXPECT_EQ(count(image, QRect(70, 10, 50, 15), kBack), 50 * 15);
+}
+
+TEST_F(DrawingTest, LabelTextStaysInItsBoxAndIsCondensedToFit) {
+  struct Case {
+    const char* text;
+    int width;
+  };
+  // Fits; condensed to fit; too long even condensed, so clipped.
+  const Case cases[] = {{"Energy", 120}, {"Energy 4500 Shields", 80}, {"Energy 4500 Shields", 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Window box(qt, "Box");
+    box.setRect(pixelRect(0, 0, 200, 40));
+    box.setBackColor(kBack);
+    Label label("lblText");
+    label.setRect(pixelRect(20, 10, c.width, 16));
+    label.setTransparent(true);
+    label.setForeColor(colors::kWhite);
+    label.initText(c.text);
+    box.add(label);
+    showWindow(box);
+    const QImage image = renderClient(box);
+    const QRect inside(20, 10, c.width, 16);
+    // Condensed text is smoothed, so any pixel off the back colour is text.
+    const int textPixels = c.width * 16 - count(image, inside, kBack);
+    EXPECT_GT(textPixels, 8);
+    EXPECT_EQ(count(image, image.rect(), kBack), 200 * 40 - textPixels);
+    const TextSize natural = qt.measureText(label.font(), c.text);
+    if (natural.width > c.width * 15.0) {
+      // Condensed text still reaches across most of its box.
+      int rightmost = 0;
+      for (int x = 20; x < 20 + c.width; ++x) {
+        if (count(image, QRect(x, 10, 1, 16), kBack) < 16) rightmost = x;
+      }
+      EXPECT_GT(rightmost, 20 + c.width * 3 / 4);
+    }
+    box.unload();
+  }
+}
+
+TEST_F(DrawingTest, ImagesDrawTheirPictureUnstretchedOrStretched) {
+  Image plain("imgPlain");
+  plain.setPicture(testTile());
+  plain.setLeft(10 * 15);
+  plain.setTop(10 * 15);
+  Image stretched("imgStretched");
+  stretched.setStretch(true);
+  stretched.setRect(pixelRect(40, 10, 12, 8));
+  stretched.setPicture(testTile());
+  Image blank("imgBlank");
+  blank.setRect(pixelRect(70, 10, 6, 4));
+  window.add(plain);
+  window.add(stretched);
+  window.add(blank);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  EXPECT_EQ(count(image, QRect(10, 10, 3, 4), colors::kRed), 12);
+  EXPECT_EQ(count(image, QRect(13, 10, 3, 4), colors::kBlue), 12);
+  EXPECT_EQ(colorAt(image, 16, 10), kBack);
+  EXPECT_EQ(count(image, QRect(40, 10, 6, 8), colors::kRed), 48);
+  EXPECT_EQ(count(image, QRect(46, 10, 6, 8), colors::kBlue), 48);
+  EXPECT_EQ(count(image, QRect(70, 10, 6, 4), kBack), 24);
+}
+
+TEST_F(DrawingTest, SunkenAreaFramesItsLayerAndPlotsAtTheInnerOffset) {
+  DrawingArea area("picView");
+  area.setRect(pixelRect(20, 30, 100, 60));
+  area.setBackColor(colors::kBlack);
+  area.setSunkenBorder(true);
+  window.add(area);
+  showWindow(window);
+  area.plot(10 * 15, 5 * 15, colors::kYellow);
+  area.line(0, 0, 4 * 15, 0, colors::kGreen);
+
+  const QImage image = renderClient(window);
+  EXPECT_EQ(colorAt(image, 20 + 2 + 10, 30 + 2 + 5), colors::kYellow);
+  EXPECT_EQ(colorAt(image, 20 + 2 + 11, 30 + 2 + 5), colors::kBlack);
+  EXPECT_EQ(count(image, QRect(22, 32, 5, 1), colors::kGreen), 5);
+  EXPECT_EQ(colorAt(image, 20, 30), kGrey);
+  EXPECT_EQ(colorAt(image, 21, 31), colors::kBlack);
+  EXPECT_EQ(colorAt(image, 119, 89), colors::kWhite);
+  EXPECT_EQ(colorAt(image, 19, 30), kBack);
+}
+
+TEST_F(DrawingTest, ElementsStackBackToFrontAndWindowedControlsCoverThem) {
+  Shape front("shpFront");
+  front.setRect(pixelRect(10, 10, 40, 40));
+  front.setNoBorder();
+  front.setFill(colors::kRed);
+  Shape back("shpBack");
+  back.setRect(pixelRect(30, 30, 40, 40));
+  back.setNoBorder();
+  back.setFill(colors::kGreen);
+  Shape hidden("shpHidden");
+  hidden.setRect(pixelRect(10, 10, 60, 60));
+  hidden.setFill(colors::kYellow);
+  hidden.setVisible(false);
+  Button button("cmdOver");
+  button.setRect(pixelRect(60, 60, 30, 20));
+  window.add(front);
+  window.add(hidden);
+  window.add(back);
+  window.add(button);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  EXPECT_EQ(colorAt(image, 40, 40), colors::kRed);
+  EXPECT_EQ(colorAt(image, 55, 55), colors::kGreen);
+  EXPECT_EQ(count(image, QRect(10, 10, 60, 60), colors::kYellow), 0);
+  // The button, though listed behind the shapes, covers the green one's corner.
+  EXPECT_EQ(count(image, QRect(62, 62, 8, 8), colors::kGreen), 0);
+  EXPECT_EQ(colorAt(image, 59, 59), colors::kGreen);
+}
+
+TEST_F(DrawingTest, WindowedControlsStackInModelOrder) {
+  Button first("cmdFirst");
+  first.setRect(pixelRect(10, 10, 60, 30));
+  Button second("cmdSecond");
+  second.setRect(pixelRect(40, 20, 60, 30));
+  window.add(first);
+  window.add(second);
+  showWindow(window);
+  QWidget* client = qt.clientAreaOf(window);
+
+  EXPECT_EQ(client->childAt(50, 30), qt.widgetOf(first));
+
+  Button added("cmdAdded");
+  added.setRect(pixelRect(45, 25, 10, 10));
+  window.addInFrontOf(first, added);
+  EXPECT_EQ(client->childAt(50, 30), qt.widgetOf(added));
+}
+
+TEST_F(DrawingTest, ChangesReachTheScreenWithTheEventLoop) {
+  Shape shape("shpMoving");
+  shape.setRect(pixelRect(10, 10, 20, 20));
+  shape.setNoBorder();
+  shape.setFill(colors::kRed);
+  DrawingArea area("picView");
+  area.setRect(pixelRect(100, 10, 50, 50));
+  area.setBackColor(colors::kBlack);
+  window.add(shape);
+  window.add(area);
+  showWindow(window);
+  ASSERT_EQ(colorAt(screenClient(window), 15, 15), colors::kRed);
+
+  shape.setLeft(50 * 15);
+  area.plot(5 * 15, 6 * 15, colors::kWhite);
+  QTest::qWait(20);
+
+  const QImage screen = screenClient(window);
+  EXPECT_EQ(colorAt(screen, 15, 15), kBack);
+  EXPECT_EQ(colorAt(screen, 55, 15), colors::kRed);
+  EXPECT_EQ(colorAt(screen, 105, 16), colors::kWhite);
+
+  area.clear();
+  shape.setVisible(false);
+  QTest::qWait(20);
+  const QImage cleared = screenClient(window);
+  EXPECT_EQ(colorAt(cleared, 55, 15), kBack);
+  EXPECT_EQ(colorAt(cleared, 105, 16), colors::kBlack);
+}
+
+TEST_F(DrawingTest, GroupBoxShowsItsCaptionOnItsFrame) {
+  GroupBox group("fraOrders");
+  group.setRect(pixelRect(10, 10, 150, 80));
+  group.setCaption("Orders");
+  group.setBackColor(colors::kControlFace);
+  Shape inside("shpInside");
+  inside.setRect(pixelRect(10, 30, 20, 20));
+  inside.setFill(colors::kRed);
+  group.add(inside);
+  window.add(group);
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  // Children are placed from the group's own top left.
+  EXPECT_EQ(colorAt(image, 10 + 15, 10 + 35), colors::kRed);
+  // The bottom line of the frame, and caption text over the top line.
+  EXPECT_GT(count(image, QRect(10, 10 + 77, 150, 2), kGrey), 100);
+  EXPECT_GT(count(image, QRect(18, 10, 40, 13), colors::kBlack), 10);
+}
+
+}  // namespace
+}  // namespace platform::qt::testing

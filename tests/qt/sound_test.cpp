@@ -1,0 +1,129 @@
+// Sound requests: where a named file is looked for, and how long a request holds the caller,
+// with or without a sound server.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/qt/sound_path.h"
+#include "qt_test_support.h"
+
+namespace platform::qt::testing {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+void appendLe(QByteArray& bytes, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit PCM WAV of silence lasting `ms` milliseconds at 8000 samples a second.
+QByteArray silentWav(int ms) {
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(8 * ms * 2);
+  QByteArray bytes("RIFF");
+  appendLe(bytes, 36 + dataBytes, 4);
+  bytes.append("WAVEfmt ");
+  appendLe(bytes, 16, 4);
+  appendLe(bytes, 1, 2);  // PCM
+  appendLe(bytes, 1, 2);  // mono
+  appendLe(bytes, 8000, 4);
+  appendLe(bytes, 16000, 4);
+  appendLe(bytes, 2, 2);
+  appendLe(bytes, 16, 2);
+  bytes.append("data");
+  appendLe(bytes, dataBytes, 4);
+  bytes.append(QByteArray(static_cast<qsizetype>(dataBytes), '\0'));
+  return bytes;
+}
+
+struct PathCase {
+  const char* name;
+  const char* path;
+  const char* expected;  // "P/" the program's directory, "W/" the working one
+};
+
+class SoundPath : public ::testing::TestWithParam<PathCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program.isValid() && working.isValid());
+    writeFile(program.filePath("Opening.wav"), "x");
+    writeFile(program.filePath("start.wav"), "x");
+    writeFile(program.filePath("pause.wav"), "x");
+    writeFile(working.filePath("start.wav"), "x");
+  }
+
+  std::string expand(const std::string& text) const {
+    if (text.rfind("P/", 0) == 0) return dir(program) + text.substr(2);
+    if (text.rfind("W/", 0) == 0) return dir(working) + text.substr(2);
+    return text;
+  }
+
+  static std::string dir(const QTemporaryDir& temp) { return temp.path().toStdString() + "/"; }
+
+  QTemporaryDir program;
+  QTemporaryDir working;
+};
+
+TEST_P(SoundPath, FindsTheFileTheGameMeans) {
+  EXPECT_EQ(resolveSoundPath(GetParam().path, dir(program), dir(working)),
+            expand(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SoundPath,
+    ::testing::Values(
+        PathCase{"DrivePathMeansTheProgramDirectory", "e:\\quorvane\\Opening.wav", "P/Opening.wav"},
+        PathCase{"DriveLetterAndNameIgnoreCase", "E:/Quorvane/OPENING.WAV", "P/Opening.wav"},
+        PathCase{"DrivePathToAMissingFile", "c:\\x\\gone.wav", "P/gone.wav"},
+        PathCase{"BareNameFromTheWorkingDirectoryFirst", "start.wav", "W/start.wav"},
+        PathCase{"BareNameThenFromTheProgramDirectory", "pause.wav", "P/pause.wav"},
+        PathCase{"BareMissingNameInTheProgramDirectory", "gone.wav", "P/gone.wav"},
+        PathCase{"RelativePathAsGiven", "sounds/start.wav", "sounds/start.wav"},
+        PathCase{"AbsolutePathAsGiven", "/opt/sounds/start.wav", "/opt/sounds/start.wav"}),
+    CaseName());
+
+class SoundTest : public QtAdapterTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  // How long a request held the caller, in milliseconds.
+  qint64 timePlay(const std::string& path, bool wait) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qt.playSound(path, wait);
+    return elapsed.elapsed();
+  }
+
+  std::string file(const char* name) const { return folder.filePath(name).toStdString(); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(SoundTest, WaitedSoundHoldsForItsOwnDuration) {
+  writeFile(folder.filePath("beep.wav"), silentWav(300));
+  const qint64 held = timePlay(file("beep.wav"), true);
+  EXPECT_GE(held, 295);
+  EXPECT_LE(held, 600);
+}
+
+TEST_F(SoundTest, RequestsThatDoNotWaitReturnAtOnce) {
+  writeFile(folder.filePath("long.wav"), silentWav(2000));
+  writeFile(folder.filePath("text.wav"), "not a sound at all");
+  EXPECT_LT(timePlay(file("long.wav"), false), 100);
+  // A new request replaces the sound; broken, missing or empty ones only stop it.
+  EXPECT_LT(timePlay(file("missing.wav"), true), 100);
+  EXPECT_LT(timePlay(file("text.wav"), true), 100);
+  EXPECT_LT(timePlay("", true), 100);
+  EXPECT_LT(timePlay(file("long.wav"), false), 100);
+}
+
+}  // namespace
+}  // namespace platform::qt::testing

@@ -1,0 +1,153 @@
+// The game's timers on real QTimers with short intervals.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <vector>
+
+#include "platform/control_set.h"
+#include "platform/timer.h"
+#include "qt_test_support.h"
+
+namespace platform::qt::testing {
+namespace {
+
+class TimerTest : public QtAdapterTest {
+ protected:
+  void SetUp() override { window.setRect(pixelRect(0, 0, 100, 100)); }
+
+  Window window{qt, "Main"};
+};
+
+TEST_F(TimerTest, EnabledTimerTicksOnTheGuiThreadFromLoad) {
+  Timer timer("tmrClock", 20, true);
+  int ticks = 0;
+  bool onGuiThread = true;
+  timer.onTick = [&] {
+    ++ticks;
+    onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
+  };
+  window.add(timer);
+  window.load();
+  EXPECT_TRUE(qt.isTimerRunning(timer));
+
+  QTest::qWait(110);
+
+  EXPECT_GE(ticks, 3);
+  EXPECT_LE(ticks, 6);
+  EXPECT_TRUE(onGuiThread);
+}
+
+TEST_F(TimerTest, StoppedOrZeroIntervalTimersDoNotTick) {
+  Timer disabled("tmrDisabled", 10, false);
+  Timer stopped("tmrStopped", 10, true);
+  Timer zero("tmrZero", 10, true);
+  int ticks = 0;
+  for (Timer* timer : {&disabled, &stopped, &zero}) {
+    timer->onTick = [&] { ++ticks; };
+    window.add(*timer);
+  }
+  window.load();
+  stopped.stop();
+  zero.setInterval(0);
+
+  QTest::qWait(60);
+
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(qt.isTimerRunning(zero));
+  disabled.start();
+  QTest::qWait(60);
+  EXPECT_GT(ticks, 0);
+}
+
+TEST_F(TimerTest, RestartCountsAFullIntervalFromThen) {
+  Timer timer("tmrRestart", 80, true);
+  QElapsedTimer sinceRestart;
+  qint64 firstTickMs = -1;
+  timer.onTick = [&] {
+    if (firstTickMs < 0) firstTickMs = sinceRestart.elapsed();
+  };
+  window.add(timer);
+  window.load();
+  QTest::qWait(50);
+
+  timer.setInterval(80);
+  sinceRestart.start();
+  QTest::qWait(200);
+
+  EXPECT_GE(firstTickMs, 75);
+  EXPECT_LE(firstTickMs, 130);
+}
+
+TEST_F(TimerTest, TimerMayDestroyItselfInItsOwnTick) {
+  Timer templ("tmrShot", 10, false);
+  window.add(templ);
+  ControlSet<Timer> shots(templ);
+  window.load();
+  int ticks = 0;
+  Timer& shot = shots.load(1);
+  shot.onTick = [&] {
+    ++ticks;
+    shots.unload(1);  // destroys the timer whose tick this is
+  };
+  shot.start();
+
+  QTest::qWait(80);
+
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(shots.exists(1));
+}
+
+TEST_F(TimerTest, TickIsNotReenteredWhileItsHandlerYields) {
+  Timer slow("tmrSlow", 10, true);
+  Timer other("tmrOther", 10, true);
+  int depth = 0;
+  int deepest = 0;
+  int slowTicks = 0;
+  int otherTicks = 0;
+  slow.onTick = [&] {
+    ++slowTicks;
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (slowTicks == 2) slow.setInterval(10);  // a restart from inside, too
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 60) {
+      qt.yield();
+      QThread::msleep(2);
+    }
+    --depth;
+  };
+  other.onTick = [&] { ++otherTicks; };
+  window.add(slow);
+  window.add(other);
+  window.load();
+
+  QTest::qWait(200);
+
+  EXPECT_EQ(deepest, 1);
+  EXPECT_GE(slowTicks, 2);
+  // Other timers tick inside the yields.
+  EXPECT_GT(otherTicks, slowTicks);
+}
+
+TEST_F(TimerTest, UnloadingTheWindowStopsItsTimers) {
+  Timer timer("tmrClock", 10, true);
+  int ticks = 0;
+  timer.onTick = [&] { ++ticks; };
+  window.add(timer);
+  window.load();
+  QTest::qWait(40);
+  ASSERT_GT(ticks, 0);
+
+  window.unload();
+  const int atUnload = ticks;
+  QTest::qWait(50);
+
+  EXPECT_EQ(ticks, atUnload);
+  EXPECT_FALSE(qt.isTimerRunning(timer));
+}
+
+}  // namespace
+}  // namespace platform::qt::testing
