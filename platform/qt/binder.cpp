@@ -104,9 +104,9 @@ void Binder::releaseWindow(Window& window) {
 }
 
 void Binder::paintPendingNow() {
-  for (auto& [control, bound] : bound_) {
-    if (bound.surface != nullptr) bound.surface->paintPendingNow();
-  }
+  // Every repaint a widget asks for waits as a posted update request of its window;
+  // delivering only those paints and flushes each window, and handles no input or timer.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Binder::syncPointers() {

@@ -30,7 +30,7 @@ class Binder : public QObject, public ControlObserver {
   void hideWindow(Window& window);
   void releaseWindow(Window& window);
 
-  // Paints every shown window's pending changes now, without the event loop.
+  // Paints and shows every window's pending changes now, without running the event loop.
   void paintPendingNow();
   // Shows each window's pointer; the model reports no pointer change, so this runs whenever
   // the event loop is about to wait and at yield and block.

@@ -33,16 +33,10 @@ bool canConnect(const char* display) {
 bool displayAvailable(std::string* why) {
   if (!usesXcb()) return true;
   const char* display = environment("DISPLAY");
-  std::string problem;
-  if (display == nullptr) {
-    problem = "no display: DISPLAY is not set";
-  } else if (!canConnect(display)) {
-    problem = "cannot open display " + std::string(display);
-  } else {
-    return true;
-  }
+  if (display != nullptr && canConnect(display)) return true;
   if (why != nullptr) {
-    *why = problem + " (start an X server, or set QT_QPA_PLATFORM=offscreen to run without one)";
+    *why = display == nullptr ? std::string("no display: DISPLAY is not set")
+                              : "cannot open display " + std::string(display);
   }
   return false;
 }

@@ -108,10 +108,6 @@ void Surface::invalidate(const QRect& rect) {
   update(pending_);
 }
 
-void Surface::paintPendingNow() {
-  if (hasPendingPaint() && isVisible()) repaint(pending_);
-}
-
 void Surface::paintEvent(QPaintEvent* event) {
   if (event->rect().contains(pending_)) pending_ = QRect();
   if (container_ == nullptr) return;

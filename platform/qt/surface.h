@@ -16,11 +16,9 @@ class Surface : public QWidget {
 
   // The top left of the container's inner area, in this widget's pixels.
   QPoint innerOrigin() const;
-  // Asks for a repaint of a part; the part stays pending until it is painted.
+  // Asks for a repaint of a part. Parts asked for before the next paint merge into one
+  // rectangle: many scattered points cost one rectangle, not a region of many.
   void invalidate(const QRect& rect);
-  bool hasPendingPaint() const { return !pending_.isEmpty(); }
-  // Paints the pending part now, without waiting for the event loop.
-  void paintPendingNow();
   // Forgets the container: the widget is about to go and must not reach the model again.
   void detach() { container_ = nullptr; }
 
@@ -31,11 +29,11 @@ class Surface : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void paintFrame(QPainter& painter);
   // The model point under a mouse position, in twips of the inner area.
   QPointF toInnerTwips(QPointF position) const;
 
   Container* container_;
+  // The part asked for since the last paint.
   QRect pending_;
   // The element a left press went down on; its release there makes a click.
   Control* pressed_ = nullptr;

@@ -33,20 +33,29 @@ TEST_F(ServicesTest, BlockHoldsTheThreadForItsTime) {
   EXPECT_LE(elapsed.elapsed(), 250);
 }
 
-TEST_F(ServicesTest, BlockPutsALineDrawnJustBeforeItOnTheScreen) {
+TEST_F(ServicesTest, BlockPutsWhatChangedJustBeforeItOnTheScreen) {
   Window window(qt, "Main");
-  window.setRect(pixelRect(0, 0, 100, 100));
+  window.setRect(pixelRect(0, 0, 200, 100));
   DrawingArea area("picView");
   area.setRect(pixelRect(0, 0, 100, 100));
   area.setBackColor(colors::kBlack);
+  CheckBox box("chkShields");
+  box.setRect(pixelRect(110, 10, 80, 20));
   window.add(area);
+  window.add(box);
   showWindow(window);
-  ASSERT_EQ(colorAt(screenClient(window), 20, 30), colors::kBlack);
+  const QImage before = screenClient(window);
+  ASSERT_EQ(colorAt(before, 20, 30), colors::kBlack);
 
   area.line(10 * 15, 30 * 15, 40 * 15, 30 * 15, colors::kRed);
   qt.block(1);
-
   EXPECT_EQ(colorAt(screenClient(window), 20, 30), colors::kRed);
+
+  // A windowed control's own repaint goes out too, in a window with nothing else pending.
+  box.setChecked(true);
+  qt.block(1);
+  const QRect boxPixels(110, 10, 80, 20);
+  EXPECT_NE(screenClient(window).copy(boxPixels), before.copy(boxPixels));
   window.unload();
 }
 
