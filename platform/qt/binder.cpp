@@ -97,6 +97,7 @@ void Binder::releaseWindow(Window& window) {
   releaseMenuItems(window.menuBar());
   for (Control* child : window.children()) unbind(*child, nullptr);
   top->onCloseRequested = nullptr;
+  top->client().detach();
   forgetWidget(*top);
   window.setObserver(nullptr);
   bound_.erase(&window);
