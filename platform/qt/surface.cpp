@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/input.h"
@@ -146,7 +147,7 @@ QPointF Surface::toInnerTwips(QPointF position) const {
 
 void Surface::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (container_ == nullptr || event->button() != Qt::LeftButton) return;
+  if (container_ == nullptr) return;
   const QPointF at = toInnerTwips(event->position());
   pressed_ = clickTargetAt(*container_, at.x(), at.y());
 }
@@ -156,14 +157,10 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
   if (container_ == nullptr) return;
   const QPointF at = toInnerTwips(event->position());
   const bool left = event->button() == Qt::LeftButton;
-  const bool clicks = left && !doubleClicked_;
-  if (left) doubleClicked_ = false;
-  Control* pressed = left ? pressed_ : nullptr;
-  if (left) pressed_ = nullptr;
-  if (pressed != nullptr) {
-    // An element that took the press takes the release; the area under it sees neither.
-    Control* target = clickTargetAt(*container_, at.x(), at.y());
-    if (clicks && target == pressed) deliverClick(*target);
+  const bool clicks = left && !std::exchange(doubleClicked_, false);
+  if (Control* pressed = std::exchange(pressed_, nullptr)) {
+    // The element a button went down on takes its release; the area under it sees none.
+    if (clicks && clickTargetAt(*container_, at.x(), at.y()) == pressed) deliverClick(*pressed);
     return;
   }
   Control& self = container_->self();

@@ -35,7 +35,7 @@ class Surface : public QWidget {
   Container* container_;
   // The part asked for since the last paint.
   QRect pending_;
-  // The element a left press went down on; its release there makes a click.
+  // The element a button went down on; a left button's release over it makes a click.
   Control* pressed_ = nullptr;
   // The release that ends a double-click makes no second click.
   bool doubleClicked_ = false;

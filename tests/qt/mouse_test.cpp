@@ -80,9 +80,12 @@ TEST_F(MouseTest, DoubleClickFollowsItsClickAndMakesNoSecondClick) {
   EXPECT_EQ(log, (Log{"imgFront click", "imgFront dblclick"}));
 }
 
-TEST_F(MouseTest, PressOnAnImageReleasedElsewhereClicksNothing) {
+TEST_F(MouseTest, ImageKeepsWhatWentDownOnIt) {
+  // Released elsewhere: no click, and the area gets no release either.
   send(QEvent::MouseButtonPress, 11, 11);
   send(QEvent::MouseButtonRelease, 100, 100);
+  // Another button on an image.
+  click(11, 11, Qt::RightButton);
   EXPECT_TRUE(log.empty());
 }
 
