@@ -92,7 +92,7 @@ void paintShape(QPainter& painter, const Shape& shape, const QRect& box) {
 
 void paintImage(QPainter& painter, const Image& image, const QRect& box) {
   if (image.picture().empty()) return;
-  const QPixmap pixmap = pictureFor(image.picture().key);
+  const QPixmap pixmap = pixmapFor(image.picture().key);
   if (pixmap.isNull()) return;
   if (image.stretch()) {
     painter.drawPixmap(box, pixmap);
@@ -124,7 +124,7 @@ QRect elementBounds(const Control& control, QPoint origin) {
   if (control.kind() == ControlKind::kImage) {
     const auto& image = static_cast<const Image&>(control);
     if (!image.stretch() && !image.picture().empty()) {
-      return box.united(QRect(box.topLeft(), pictureFor(image.picture().key).size()));
+      return box.united(QRect(box.topLeft(), pixmapFor(image.picture().key).size()));
     }
   }
   return box;

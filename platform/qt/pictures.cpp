@@ -6,7 +6,7 @@
 
 namespace platform::qt {
 
-QPixmap pictureFor(const std::string& key) {
+QPixmap pixmapFor(const std::string& key) {
   const QString path = assets::pictureResourcePath(key);
   QPixmap pixmap;
   if (QPixmapCache::find(path, &pixmap)) return pixmap;

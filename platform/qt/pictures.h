@@ -7,6 +7,6 @@
 namespace platform::qt {
 
 // The picture with a catalogue key; a null pixmap when there is no such resource.
-QPixmap pictureFor(const std::string& key);
+QPixmap pixmapFor(const std::string& key);
 
 }  // namespace platform::qt

@@ -31,7 +31,7 @@ TopLevelWindow::TopLevelWindow(Window& window)
   setCentralWidget(client_);
   // Found by its title even without a frame to show it.
   setWindowTitle(QString::fromStdString(window.caption()));
-  if (!window.icon().empty()) setWindowIcon(QIcon(pictureFor(window.icon().key)));
+  if (!window.icon().empty()) setWindowIcon(QIcon(pixmapFor(window.icon().key)));
   if (!window.menuBar().empty()) buildMenuBar(*menuBar(), window.menuBar(), this);
   applyGeometry(window);
 }
