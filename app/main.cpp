@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
                  why.c_str(), argv[0]);
     return 1;
   }
+  // The game repaints a few small parts many times a second; plain images cost less there
+  // than shared-memory ones, which take a round trip to the X server for every paint.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   platform::qt::QtPlatform qtPlatform;
   core::Game game(qtPlatform);

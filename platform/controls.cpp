@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,9 +21,11 @@ int toPixel(double twips) {
 }  // namespace
 
 void Label::setText(std::string text) {
-  text_ = std::move(text);
-  fitText();
-  changed();
+  if (text != text_) {
+    text_ = std::move(text);
+    fitText();
+    changed();
+  }
   if (onChange) onChange();
 }
 
@@ -73,6 +76,7 @@ void Label::fitText() {
 }
 
 void Shape::setBorder(Color color, int pixels) {
+  if (hasBorder_ && borderColor_ == color && borderPixels_ == pixels) return;
   hasBorder_ = true;
   borderColor_ = color;
   borderPixels_ = pixels;
@@ -85,12 +89,14 @@ void Shape::setNoBorder() {
 }
 
 void Shape::setFill(Color color) {
+  if (filled_ && fillColor_ == color) return;
   filled_ = true;
   fillColor_ = color;
   changed();
 }
 
 void Image::setPicture(const Picture& picture) {
+  if (picture == picture_) return;
   picture_ = picture;
   if (!stretch_ && !picture.empty()) {
     setWidth(picture.width);
@@ -225,6 +231,9 @@ void ScrollBar::setRange(int min, int max, int smallChange, int largeChange) {
   max_ = max;
   smallChange_ = smallChange;
   largeChange_ = largeChange;
+  // The value stays inside the new range, as the thumb does.
+  value_ = std::clamp(value_, min_, max_);
+  thumb_ = value_;
   changed();
 }
 

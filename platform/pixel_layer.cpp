@@ -12,9 +12,11 @@ void PixelLayer::resize(int width, int height) {
 
 bool PixelLayer::set(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-          static_cast<std::size_t>(x)] =
-      0xFF000000u | (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | Pixel{color.b};
+  const Pixel value = 0xFF000000u | (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | Pixel{color.b};
+  Pixel& pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                         static_cast<std::size_t>(x)];
+  if (pixel == value) return false;
+  pixel = value;
   return true;
 }
 

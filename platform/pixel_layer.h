@@ -17,7 +17,8 @@ class PixelLayer {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Returns false when the point lies outside the layer.
+  // Returns whether the pixel changed: false when it lies outside the layer or already holds
+  // the colour.
   bool set(int x, int y, Color color);
   bool drawn(int x, int y) const;
   Color at(int x, int y) const;

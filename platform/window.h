@@ -42,7 +42,6 @@ class Window : public Control, public Container {
   void setPointer(Pointer pointer) { pointer_ = pointer; }
   bool keyPreview() const { return keyPreview_; }
   void setKeyPreview(bool preview) { keyPreview_ = preview; }
-  // The window's font, used by every element that names none.
   const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
   void addMenu(MenuItem& menu) { menuBar_.push_back(&menu); }
 

@@ -105,6 +105,9 @@ void Binder::releaseWindow(Window& window) {
 }
 
 void Binder::paintPendingNow() {
+  for (auto& [control, bound] : bound_) {
+    if (bound.surface != nullptr) bound.surface->flushLayer();
+  }
   // Every repaint a widget asks for waits as a posted update request of its window;
   // delivering only those paints and flushes each window, and handles no input or timer.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -239,9 +242,7 @@ void Binder::controlChanged(Control& control) {
 void Binder::pixelsChanged(Control& control, int x0, int y0, int x1, int y1) {
   auto found = bound_.find(&control);
   if (found == bound_.end() || found->second.surface == nullptr) return;
-  Surface& surface = *found->second.surface;
-  const QPoint origin = surface.innerOrigin();
-  surface.invalidate(QRect(QPoint(x0, y0) + origin, QPoint(x1, y1) + origin));
+  found->second.surface->layerChanged(QRect(QPoint(x0, y0), QPoint(x1, y1)));
 }
 
 void Binder::childAdded(Container& container, Control& child) {

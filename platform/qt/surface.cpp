@@ -104,13 +104,55 @@ QPoint Surface::innerOrigin() const {
 }
 
 void Surface::invalidate(const QRect& rect) {
-  if (rect.isEmpty()) return;
-  pending_ |= rect;
-  update(pending_);
+  // Only the widget's own pixels: a part beyond its edge would never be painted, and the
+  // pending part would then never be done.
+  const QRect visible = rect & this->rect();
+  if (visible.isEmpty()) return;
+  constexpr int kMaxPieces = 48;
+  pending_ |= visible;
+  update(++pendingPieces_ <= kMaxPieces ? visible : pending_);
+}
+
+void Surface::layerChanged(const QRect& layerRect) {
+  changedPixels_.push_back(layerRect);
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QMetaObject::invokeMethod(this, &Surface::flushLayer, Qt::QueuedConnection);
+}
+
+void Surface::flushLayer() {
+  flushQueued_ = false;
+  if (container_ == nullptr || container_->self().kind() != ControlKind::kDrawingArea) return;
+  const PixelLayer& layer = static_cast<const DrawingArea&>(container_->self()).layer();
+  const QPoint origin = innerOrigin();
+  const QImage pixels(reinterpret_cast<const uchar*>(layer.data()), layer.width(), layer.height(),
+                      layer.width() * 4, QImage::Format_ARGB32);
+  if (shown_.size() != pixels.size()) {
+    shown_ = pixels.copy();
+    invalidate(QRect(origin, pixels.size()));
+    changedPixels_.clear();
+    return;
+  }
+  for (const QRect& changed : changedPixels_) {
+    const QRect inside = changed & pixels.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      const auto* now = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+      auto* seen = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+      for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (now[x] == seen[x]) continue;
+        seen[x] = now[x];
+        invalidate(QRect(origin + QPoint(x, y), QSize(1, 1)));
+      }
+    }
+  }
+  changedPixels_.clear();
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-  if (event->rect().contains(pending_)) pending_ = QRect();
+  if (event->rect().contains(pending_)) {
+    pending_ = QRect();
+    pendingPieces_ = 0;
+  }
   if (container_ == nullptr) return;
   const Control& self = container_->self();
   QPainter painter(this);

@@ -3,8 +3,10 @@
 // turns mouse actions on it into the model's clicks, double-clicks and button releases.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -16,9 +18,15 @@ class Surface : public QWidget {
 
   // The top left of the container's inner area, in this widget's pixels.
   QPoint innerOrigin() const;
-  // Asks for a repaint of a part. Parts asked for before the next paint merge into one
-  // rectangle: many scattered points cost one rectangle, not a region of many.
+  // Asks for a repaint of a part. A few parts asked for before the next paint stay apart; past
+  // that they merge into one rectangle, so many scattered points never make a costly region.
   void invalidate(const QRect& rect);
+  // Notes pixels of a drawing area's layer that changed, in layer pixels. Before the next
+  // paint they are compared with what the screen shows, so that a point erased and plotted
+  // again in the same turn costs no repaint.
+  void layerChanged(const QRect& layerRect);
+  // Asks for the repaint of every noted layer pixel that differs from the screen.
+  void flushLayer();
   // Forgets the container: the widget is about to go and must not reach the model again.
   void detach() { container_ = nullptr; }
 
@@ -33,8 +41,13 @@ class Surface : public QWidget {
   QPointF toInnerTwips(QPointF position) const;
 
   Container* container_;
-  // The part asked for since the last paint.
+  // The part asked for since the last paint, and in how many pieces.
   QRect pending_;
+  int pendingPieces_ = 0;
+  // Layer pixels changed since the last flush, and the layer as the screen shows it.
+  std::vector<QRect> changedPixels_;
+  QImage shown_;
+  bool flushQueued_ = false;
   // The element a button went down on; a left button's release over it makes a click.
   Control* pressed_ = nullptr;
   // The release that ends a double-click makes no second click.

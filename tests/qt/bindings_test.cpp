@@ -64,9 +64,10 @@ TEST_F(ScrollBarTest, WidgetTakesTheModelRangeStepsAndValue) {
   bar.setRange(0, 50, 2, 5);
   EXPECT_EQ(widget.value(), 50);
   EXPECT_EQ(widget.singleStep(), 2);
-  // Only the model's own setValue ran onChange; the widget echoed nothing.
+  // Only the model's own setValue ran onChange; the widget echoed nothing. The value stays
+  // inside the new range in the model as on the screen.
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(bar.value(), 70);
+  EXPECT_EQ(bar.value(), 50);
 }
 
 TEST_F(ScrollBarTest, ArrowAndPageStepsChangeTheValueOnce) {
