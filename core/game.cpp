@@ -91,10 +91,7 @@ platform::Picture Game::ShipPicture(int race, int heading) const {
 void Game::statusRefresh() {
   Form1.Label6.setText(numberText(world.Energy));
   Form1.Label7.setText(numberText(world.Damage));
-  if (world.SensorTarget == SensorOwnShip) {
-    Form3.ELev.setText(numberText(world.Energy));
-    Form3.DLev.setText(numberText(world.Damage));
-  }
+  pushOwnShipReadouts();
   platform.yield();
 }
 

@@ -35,6 +35,15 @@ class Game {
   void HostileReaction(int i);
   void CeaseFire(int i);
 
+  // What the other rules push into the Sensors window, each only while the window follows the
+  // ship concerned: a ship's readouts, a destroyed ship's readouts, a ship's picture after it
+  // turned, and the player's readouts and picture.
+  void pushShipReadouts(int i);
+  void pushShipDestroyed(int i);
+  void pushShipPicture(int i);
+  void pushOwnShipReadouts();
+  void pushOwnShipPicture();
+
   // The picture of a race's ship at a heading; the empty picture for an unknown race.
   platform::Picture ShipPicture(int race, int heading) const;
 

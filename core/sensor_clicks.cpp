@@ -1,5 +1,5 @@
-// What a click on a sprite of the view shows in the Sensors window, and which ship the window
-// follows from then on.
+// What a click on a sprite of the view shows in the Sensors window, which ship the window
+// follows from then on, and what the other rules push into it for that ship.
 #include "core/game.h"
 #include "core/numbers.h"
 
@@ -31,6 +31,32 @@ void Game::showStarbase(int k) {
 void Game::clickPlanet() {
   Form1.Timer3.stop();
   Form3.Image1.setPicture(Form1.NoImage.picture());
+}
+
+void Game::pushShipReadouts(int i) {
+  if (world.SensorTarget != i) return;
+  Form3.ELev.setText(numberText(world.ShipEnergy[i]));
+  Form3.DLev.setText(numberText(world.ShipDamage[i]));
+}
+
+void Game::pushShipDestroyed(int i) {
+  if (world.SensorTarget != i) return;
+  Form3.ELev.setText("0");
+  Form3.DLev.setText("2000");
+}
+
+void Game::pushShipPicture(int i) {
+  if (world.SensorTarget == i) Form3.Image1.setPicture(Form1.FSA(i).picture());
+}
+
+void Game::pushOwnShipReadouts() {
+  if (world.SensorTarget != SensorOwnShip) return;
+  Form3.ELev.setText(numberText(world.Energy));
+  Form3.DLev.setText(numberText(world.Damage));
+}
+
+void Game::pushOwnShipPicture() {
+  if (world.SensorTarget == SensorOwnShip) Form3.Image1.setPicture(Form1.EP8.picture());
 }
 
 }  // namespace core

@@ -149,3 +149,52 @@ TEST_F(SensorsWindow, StatusRefreshLeavesTheWindowAloneWhileItShowsAnotherShip) 
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+using SensorPushes = StartedGame;
+
+TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
+  world.ShipEnergy[6] = 700;
+  world.ShipDamage[6] = 300;
+  form1.FSA(6).setPicture(game.ShipPicture(kFerengi, 5));
+  form1.EP8.setPicture(form1.EP.picture(2));
+  struct Case {
+    std::int16_t target;
+    const char* push;
+    const char* energy;  // the readouts after the push
+    const char* damage;
+    const char* pictureKey;
+  };
+  const Case cases[] = {
+      {6, "ship", "700", "300", ""},
+      {7, "ship", "Label3", "Label3", ""},
+      {6, "destroyed", "0", "2000", ""},
+      {SensorOwnShip, "destroyed", "Label3", "Label3", ""},
+      {6, "picture", "Label3", "Label3", "FS5"},
+      {0, "picture", "Label3", "Label3", ""},
+      {SensorOwnShip, "own", "1000", "0", ""},
+      {6, "own", "Label3", "Label3", ""},
+      {SensorOwnShip, "own picture", "Label3", "Label3", "EP2"},
+      {6, "own picture", "Label3", "Label3", ""},
+  };
+  for (const Case& c : cases) {
+    form3.ELev.setText("Label3");
+    form3.DLev.setText("Label3");
+    form3.Image1.setPicture({});
+    world.SensorTarget = c.target;
+    const std::string push = c.push;
+    if (push == "ship") game.pushShipReadouts(6);
+    if (push == "destroyed") game.pushShipDestroyed(6);
+    if (push == "picture") game.pushShipPicture(6);
+    if (push == "own") game.pushOwnShipReadouts();
+    if (push == "own picture") game.pushOwnShipPicture();
+    EXPECT_EQ(form3.ELev.text(), c.energy) << push << " for " << c.target;
+    EXPECT_EQ(form3.DLev.text(), c.damage) << push << " for " << c.target;
+    EXPECT_EQ(form3.Image1.picture().key, c.pictureKey) << push << " for " << c.target;
+  }
+}
+
+}  // namespace
+}  // namespace core
