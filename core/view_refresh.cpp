@@ -105,26 +105,27 @@ void Game::refreshShips() {
   }
 }
 
-void Game::XMovStars(double x) {
+namespace {
+
+// Shifts one axis of every star, with wrap-around at the view's size: the current position
+// becomes the previous one.
+void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double x, float size) {
   for (int i = 1; i <= World::StarCount; ++i) {
-    world.StarX[i][2] = world.StarX[i][1];
-    world.StarX[i][1] = toInt16(world.StarX[i][1] + x);
-    if (world.StarX[i][1] > world.ViewWidth) {
-      world.StarX[i][1] = toInt16(world.StarX[i][1] - world.ViewWidth);
-    }
-    if (world.StarX[i][1] < 0) world.StarX[i][1] = toInt16(world.StarX[i][1] + world.ViewWidth);
+    stars[i][2] = stars[i][1];
+    stars[i][1] = toInt16(stars[i][1] + x);
+    if (stars[i][1] > size) stars[i][1] = toInt16(stars[i][1] - size);
+    if (stars[i][1] < 0) stars[i][1] = toInt16(stars[i][1] + size);
   }
 }
 
+}  // namespace
+
+void Game::XMovStars(double x) {
+  shiftStars(world.StarX, x, world.ViewWidth);
+}
+
 void Game::YMovStars(double x) {
-  for (int i = 1; i <= World::StarCount; ++i) {
-    world.StarY[i][2] = world.StarY[i][1];
-    world.StarY[i][1] = toInt16(world.StarY[i][1] + x);
-    if (world.StarY[i][1] > world.ViewHeight) {
-      world.StarY[i][1] = toInt16(world.StarY[i][1] - world.ViewHeight);
-    }
-    if (world.StarY[i][1] < 0) world.StarY[i][1] = toInt16(world.StarY[i][1] + world.ViewHeight);
-  }
+  shiftStars(world.StarY, x, world.ViewHeight);
 }
 
 }  // namespace core

@@ -148,6 +148,8 @@ class MainWindow : public platform::Window {
   void placeHiddenAndTimers();
   void placeMenu();
   void wireBehaviours();
+  // A toggle that reads "Starchart" brings the chart back and takes its own caption.
+  void showChartAgain(platform::Button& toggle, const char* caption);
 };
 
 }  // namespace screens

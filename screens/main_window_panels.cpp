@@ -34,13 +34,7 @@ void MainWindow::clickKommunikation() {
     Kommunikation.setCaption(kChartCaption);
     return;
   }
-  ChartOn = true;
-  ShieldsShown = false;
-  Picture4.setVisible(false);
-  Picture3.setVisible(false);
-  Picture2.setVisible(true);
-  Kommunikation.setCaption("Shields");
-  if (redraw) redraw();
+  showChartAgain(Kommunikation, "Shields");
 }
 
 void MainWindow::clickEnergie() {
@@ -52,12 +46,16 @@ void MainWindow::clickEnergie() {
     Energie.setCaption(kChartCaption);
     return;
   }
+  showChartAgain(Energie, "Options");
+}
+
+void MainWindow::showChartAgain(platform::Button& toggle, const char* caption) {
   ChartOn = true;
   ShieldsShown = false;
   Picture4.setVisible(false);
   Picture3.setVisible(false);
   Picture2.setVisible(true);
-  Energie.setCaption("Options");
+  toggle.setCaption(caption);
   if (redraw) redraw();
 }
 
