@@ -36,9 +36,17 @@ int main(int argc, char** argv) {
   event.type = atom(connection, "WM_PROTOCOLS");
   event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                 reinterpret_cast<const char*>(&event));
-  xcb_flush(connection);
+  if (event.type == 0 || event.data.data32[0] == 0) {
+    std::fprintf(stderr, "x11_close: the window protocol atoms are unknown\n");
+    xcb_disconnect(connection);
+    return 1;
+  }
+  xcb_generic_error_t* error = xcb_request_check(
+      connection, xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                                         reinterpret_cast<const char*>(&event)));
+  const bool sent = error == nullptr;
+  if (!sent) std::fprintf(stderr, "x11_close: X error %d\n", error->error_code);
+  std::free(error);
   xcb_disconnect(connection);
-  return 0;
+  return sent ? 0 : 1;
 }
