@@ -12,6 +12,10 @@ rm -f "$out"/*.png
 
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -s "${work:-}/game.log" ]]; then
+    echo "The program's output:" >&2
+    cat "$work/game.log" >&2
+  fi
   exit 1
 }
 
