@@ -68,7 +68,6 @@ class Shape : public Control {
   bool filled() const { return filled_; }
   Color fillColor() const { return fillColor_; }
   void setFill(Color color);
-  void setFillColor(Color color) { setFill(color); }
 
  private:
   bool hasBorder_ = true;

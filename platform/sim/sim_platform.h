@@ -57,7 +57,6 @@ class SimPlatform : public Platform, private ControlObserver {
   std::map<std::string, std::string>& settings() { return settings_; }
   bool ended() const { return ended_; }
   int yieldCount() const { return yieldCount_; }
-  Control* focusRequests() const { return lastFocus_; }
 
   // Test controls.
   // Playing time of sound files by path; a path not listed is a missing file.
@@ -106,7 +105,6 @@ class SimPlatform : public Platform, private ControlObserver {
   void childRemoved(Container& container, Control& child) override;
   void timerRestarted(Timer& timer) override;
   void timerStopped(Timer& timer) override;
-  void focusRequested(Control& control) override { lastFocus_ = &control; }
 
   void bind(Control& control);
   void unbind(Control& control);
@@ -124,7 +122,6 @@ class SimPlatform : public Platform, private ControlObserver {
   std::map<std::string, std::string> settings_;
   bool ended_ = false;
   int yieldCount_ = 0;
-  Control* lastFocus_ = nullptr;
 };
 
 }  // namespace platform::sim
