@@ -69,7 +69,7 @@ void Label::setAutoSize(bool autoSize) {
 void Label::fitText() {
   if (!autoSize_) return;
   Window* window = windowOf(*this);
-  if (window == nullptr) return;
+  if (window == nullptr || !window->loaded()) return;
   const TextSize size = window->platform().measureText(font_, text_);
   setWidth(size.width);
   setHeight(size.height);

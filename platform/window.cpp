@@ -25,15 +25,16 @@ void Window::setBackColor(Color color) {
 
 void Window::load() {
   if (loaded_) return;
-  // Labels sized to their text can be measured only once the window knows its platform.
+  platform_.bindWindow(*this);
+  loaded_ = true;
+  // Labels sized to their text are measured from the load on, so that building a window
+  // costs no font work before it is needed.
   forEachControl(*this, [](Control& control) {
     if (control.kind() == ControlKind::kLabel) {
       auto& label = static_cast<Label&>(control);
       if (label.autoSize()) label.setAutoSize(true);
     }
   });
-  platform_.bindWindow(*this);
-  loaded_ = true;
   if (onLoad) onLoad();
 }
 
