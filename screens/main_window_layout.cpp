@@ -110,7 +110,10 @@ void MainWindow::placeView() {
   }
   place(TTarget, 2520, 240, 855, 615);
   transparentText(TTarget, kBlue);
+  // The phaser crosshair's box is the area a shot hits: it keeps the size of the glyph it was
+  // made for, 495 x 615, whatever the font, with the glyph in its middle.
   place(Target, 2040, 240, 495, 615);
+  Target.setAlignment(platform::Alignment::kCenter);
   transparentText(Target, kRed);
 
   place(Sensor, 240, 2880, 2295, 1335);
@@ -124,7 +127,6 @@ void MainWindow::placeView() {
            &RB0, &FSA0, &Expo0, &Tpd0, &TTarget, &Target, &Sensor, &Planet0, &RB1, &EP8}) {
     Picture1.add(*control);
   }
-  Target.setAutoSize(true);
   // Sprites made during play stand in front of the Sensor area, so that a click on a ship, a
   // planet or a starbase reaches it also in the first seconds; ships stand before planets.
   FSA.placeNewElementsInFrontOf(Sensor);

@@ -135,6 +135,26 @@ TEST_F(Layout, TheViewShowsStarsAndStarbaseOneBesideThePlayer) {
   EXPECT_GT(lit, 300);
 }
 
+TEST_F(Layout, ThePhaserCrosshairStandsInTheMiddleOfItsHitBox) {
+  screens::MainWindow& f = game().Form1;
+  f.Target.setVisible(true);
+  const QImage client = grabClient(f);
+  f.Target.setVisible(false);
+  // The hit box: 495 x 615 twips at (2040, 240) of the view's inner area.
+  const QRect box(7 + 2 + 136, 49 + 2 + 16, 33, 41);
+  QRect red;
+  for (int y = box.top() - 10; y <= box.bottom() + 10; ++y) {
+    for (int x = box.left() - 10; x <= box.right() + 10; ++x) {
+      const QColor c = client.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) red |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(red.isEmpty()) << "no crosshair drawn";
+  EXPECT_TRUE(box.contains(red));
+  EXPECT_NEAR(red.center().x(), box.center().x(), 2);
+  EXPECT_NEAR(red.center().y(), box.center().y(), 2);
+}
+
 TEST_F(Layout, TheSpeedReadoutIsWrittenInWhite) {
   const QImage client = grabClient(game().Form1);
   int white = 0;
