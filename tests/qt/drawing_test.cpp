@@ -272,6 +272,40 @@ TEST_F(DrawingTest, ChangesReachTheScreenWithTheEventLoop) {
   EXPECT_EQ(colorAt(cleared, 105, 16), colors::kBlack);
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(DrawingTest, APointErasedAndPlottedAgainInOneTurnCostsNoPaint) {
+  DrawingArea area("picChart");
+  area.setRect(pixelRect(20, 20, 60, 60));
+  area.setBackColor(colors::kBlack);
+  window.add(area);
+  showWindow(window);
+  area.plot(10 * 15, 10 * 15, colors::kRed);
+  QTest::qWait(20);
+  PaintCounter counter;
+  qt.widgetOf(area)->installEventFilter(&counter);
+
+  area.plot(10 * 15, 10 * 15, colors::kBlack);
+  area.plot(10 * 15, 10 * 15, colors::kRed);
+  QTest::qWait(20);
+  EXPECT_EQ(counter.paints, 0);
+
+  area.plot(10 * 15, 10 * 15, colors::kBlack);
+  area.plot(11 * 15, 10 * 15, colors::kRed);
+  QTest::qWait(20);
+  EXPECT_GE(counter.paints, 1);
+  const QImage screen = screenClient(window);
+  EXPECT_EQ(colorAt(screen, 30, 30), colors::kBlack);
+  EXPECT_EQ(colorAt(screen, 31, 30), colors::kRed);
+}
+
 TEST_F(DrawingTest, GroupBoxShowsItsCaptionOnItsFrame) {
   GroupBox group("fraOrders");
   group.setRect(pixelRect(10, 10, 150, 80));

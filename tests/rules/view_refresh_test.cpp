@@ -1,4 +1,6 @@
 // The view refresh, the star chart and the star field's shifts.
+#include <vector>
+
 #include "core/numbers.h"
 #include "tests/rules/game_fixture.h"
 
@@ -239,6 +241,46 @@ TEST_F(ViewRefresh, ChartZoomChangeClearsAndRedrawsWhileDraggingOnlyRedraws) {
   EXPECT_EQ(chartColorAt(4000, 0), kRed);
   EXPECT_FALSE(form1.Picture2.layer().drawn(static_cast<int>((4000.0 / 40 + 1567.5) / 15),
                                             static_cast<int>(1567.5 / 15)));
+}
+
+// Counts what the refresh asks an adapter to repaint.
+struct RepaintCounter : platform::ControlObserver {
+  int changes = 0;
+  int pixels = 0;
+  void controlChanged(platform::Control&) override { ++changes; }
+  void pixelsChanged(platform::Control&, int x0, int y0, int x1, int y1) override {
+    pixels += (x1 - x0 + 1) * (y1 - y0 + 1);
+  }
+};
+
+TEST_F(ViewRefresh, RepaintsOnlyWhatChanged) {
+  clearTheNeighbourhood();
+  world.ShipX[3] = 800;
+  world.ShipY[3] = 0;
+  world.PlanetX[5] = -900;
+  world.PlanetY[5] = 300;
+  game.ZRedraw();
+  game.ZRedraw();
+  RepaintCounter counter;
+  std::vector<platform::Control*> watched = {&form1.Picture1, &form1.Picture2};
+  for (int i = 1; i <= world.ShipCount; ++i) watched.push_back(&form1.FSA(i));
+  for (int i = 1; i <= world.PlanetCount; ++i) watched.push_back(&form1.Planet(i));
+  for (int i = 1; i <= world.BaseCount; ++i) watched.push_back(&form1.RB(i));
+  for (platform::Control* control : watched) control->setObserver(&counter);
+
+  // At rest: stars, starbases, planets and sprites are set again to what they show; only the
+  // standing ship's chart point is erased and plotted again, one pixel twice.
+  game.ZRedraw();
+  EXPECT_EQ(counter.changes, 0);
+  EXPECT_EQ(counter.pixels, 2);
+
+  // A ship that moves far enough: its sprite moves, and its chart point leaves one pixel for
+  // another.
+  counter = RepaintCounter{};
+  world.ShipX[3] = 1800;
+  game.ZRedraw();
+  EXPECT_EQ(counter.changes, 1);
+  EXPECT_EQ(counter.pixels, 2);
 }
 
 }  // namespace
