@@ -1,12 +1,11 @@
 #include "core/game.h"
 
 #include "core/numbers.h"
+#include "screens/layout.h"
 
 namespace core {
 namespace {
 
-// Full scale of the energy and damage bars.
-constexpr double kFullScale = 2000;
 // The Pause sound, played from the program's own directory.
 constexpr const char* kPauseSound = "tea, earl Gray, Hot.wav";
 
@@ -35,18 +34,7 @@ void Game::wireHandlers() {
   Form1.redraw = [this] { ZRedraw(); };
   Form1.about = [this] { Startup.about(); };
   Form1.EP8.onClick = [this] { showOwnShip(); };
-  wireSprite(Form1.RB1);
-}
-
-void Game::wireSprite(platform::Image& sprite) {
-  const int index = sprite.index();
-  if (&sprite == &Form1.RB1 || sprite.name() == "RB") {
-    sprite.onClick = [this, index] { showStarbase(index); };
-  } else if (sprite.name() == "FSA") {
-    sprite.onClick = [this, index] { showShip(index); };
-  } else if (sprite.name() == "Planet") {
-    sprite.onClick = [this] { clickPlanet(); };
-  }
+  Form1.RB1.onClick = [this] { showStarbase(1); };
 }
 
 void Game::Main() {
@@ -97,13 +85,13 @@ void Game::statusRefresh() {
 
 void Game::setEnergyFromLabel() {
   double v = textNumber(Form1.Label6.text());
-  if (v > kFullScale) {
+  if (v > screens::kFullScale) {
     // The setter runs again for the limit first; this run goes on with the limit.
     Form1.Label6.setText("2000");
-    v = kFullScale;
+    v = screens::kFullScale;
   }
   Form1.Label5.setText(Form1.Label6.text());
-  Form1.Shape2.setWidth(Form1.Shape1.width() * v / kFullScale);
+  Form1.Shape2.setWidth(Form1.Shape1.width() * v / screens::kFullScale);
   Form1.Label5.setLeft(Form1.Shape2.left() + Form1.Shape2.width() - Form1.Label5.width() - 20);
   world.Energy = v;
   Form1.Shape6.setLeft(Form1.Picture5.width() * world.Energy / 500);
@@ -116,7 +104,7 @@ void Game::setDamageFromLabel() {
     v = 0;
   }
   Form1.Label3.setText(Form1.Label7.text());
-  Form1.Shape4.setWidth(Form1.Shape3.width() * v / kFullScale);
+  Form1.Shape4.setWidth(Form1.Shape3.width() * v / screens::kFullScale);
   Form1.Label3.setLeft(Form1.Shape4.left() + Form1.Shape4.width() - Form1.Label3.width() - 20);
   world.Damage = v;
 }

@@ -56,7 +56,6 @@ class Game {
 
  private:
   void wireHandlers();
-  void wireSprite(platform::Image& sprite);
 
   // The main window's load: a new world.
   void setup();

@@ -81,7 +81,7 @@ std::string Game::randomGood() {
 
 void Game::createPlanets() {
   for (int i = 1; i <= world.PlanetCount; ++i) {
-    wireSprite(Form1.Planet.load(i));
+    Form1.Planet.load(i).onClick = [this] { clickPlanet(); };
     world.PlanetX[i] = Rnd.next() * 1000000 - 500000;
     world.PlanetY[i] = Rnd.next() * 1000000 - 500000;
     for (int slot = 1; slot <= kStartingCargo; ++slot) world.PlanetCargo(slot, i) = randomGood();
@@ -103,7 +103,7 @@ void Game::createShips() {
   }
   for (int j = 1; j <= world.ShipCount; ++j) {
     platform::Image& ship = Form1.FSA.load(j);
-    wireSprite(ship);
+    ship.onClick = [this, j] { showShip(j); };
     world.ShipX[j] = Rnd.next() * 100000 - 50000;
     world.ShipY[j] = Rnd.next() * 100000 - 50000;
     world.ShipSpeed[j] = 100;
@@ -117,7 +117,7 @@ void Game::createStarbases() {
   world.BaseX[1] = 50;
   world.BaseY[1] = 100;
   for (int j = 2; j <= world.BaseCount; ++j) {
-    wireSprite(Form1.RB.load(j));
+    Form1.RB.load(j).onClick = [this, j] { showStarbase(j); };
     world.BaseX[j] = Rnd.next() * 1000000 - 500000;
     world.BaseY[j] = Rnd.next() * 1000000 - 500000;
   }

@@ -11,6 +11,9 @@ inline void place(platform::Control& control, double left, double top, double wi
   control.setRect(platform::Rect{left, top, width, height});
 }
 
+// Full scale of every energy and damage bar.
+inline constexpr double kFullScale = 2000;
+
 inline constexpr platform::Font kSmallFont{platform::FontFace::kSmallFonts, 6, false};
 // The crosshair glyph's font.
 inline constexpr platform::Font kCrosshairFont{platform::FontFace::kSymbol, 27.75, false};

@@ -15,9 +15,6 @@ class SensorsWindow : public platform::Window {
  public:
   explicit SensorsWindow(platform::Platform& platform);
 
-  // Full scale of both bars.
-  static constexpr double kFullScale = 2000;
-
   // Sets the class and race texts for a ship of a race.
   void showShipClass(int race);
 
