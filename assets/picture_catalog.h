@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "numbers/units.h"
+
 namespace assets {
 
 struct PictureEntry {
@@ -14,7 +16,7 @@ struct PictureEntry {
   int heightTwips;
 };
 
-constexpr int kTwipsPerPixel = 15;
+using numbers::kTwipsPerPixel;
 
 // Ship picture sets, one picture per heading (heading h points h x 45 degrees clockwise
 // from straight up). Keys are the set name followed by the heading digit: "FS0".."FS7".

@@ -1,40 +1,73 @@
 #include "core/game.h"
 
-#include "core/numbers.h"
-#include "screens/layout.h"
-
 namespace core {
+
 namespace {
-
-// The Pause sound, played from the program's own directory.
-constexpr const char* kPauseSound = "tea, earl Gray, Hot.wav";
-
+// The Sensors window stands this many pixels right of the main window's outer right edge.
+constexpr int kSensorsGapPixels = 8;
 }  // namespace
 
-Game::Game(platform::Platform& host) : platform(host), Startup(host), Form1(host), Form3(host) {
-  wireHandlers();
+Game::Game(platform::Platform& host) : context(host) {
+  wireMainWindow();
+  wireSprites();
+  wireSpeedPanel();
 }
 
-void Game::wireHandlers() {
-  Form1.onLoad = [this] { setup(); };
+void Game::wireMainWindow() {
+  Form1.onLoad = [this] { setup.run(); };
   Form1.onUnload = [this] { exit(); };
-  Form1.Command5.onClick = [this] { pause(); };
-  // The ship step of the other ships ends with the view refresh.
-  Form1.Timer2.onTick = [this] { ZRedraw(); };
-  Form1.Timer5.onTick = [this] { statusRefresh(); };
-  Form1.Label1.onChange = [this] { showSpeed(); };
-  Form1.Label6.onChange = [this] { setEnergyFromLabel(); };
-  Form1.Label7.onChange = [this] { setDamageFromLabel(); };
+  Form1.Command5.onClick = [this] { pause.run(); };
+  Form1.onKeyDown = [this](int& keyCode, int& shift) {
+    helm.KeyDown(keyCode, shift);
+    keyCode = 0;
+    shift = 0;
+  };
+  Form1.onKeyUp = [this](int& keyCode, int& shift) {
+    weapons.KeyUp(keyCode, shift);
+    keyCode = 0;
+    shift = 0;
+  };
+  Form1.Timer1.onTick = [this] { status.regenerate(); };
+  Form1.Timer2.onTick = [this] { ships.step(); };
+  Form1.Timer4.onTick = [this] { weapons.hitAnimationTick(); };
+  Form1.Timer5.onTick = [this] { status.statusRefresh(); };
+  Form1.FerengiFire.setElementSetup(
+      [this](platform::Timer& timer, int i) { timer.onTick = [this, i] { weapons.fireTick(i); }; });
+  Form1.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
+    timer.onTick = [this, i] { weapons.explosionTick(i); };
+  });
+  Form1.Label1.onChange = [this] { helm.showSpeed(); };
+  Form1.Label6.onChange = [this] { status.setEnergyFromLabel(); };
+  Form1.Label7.onChange = [this] { status.setDamageFromLabel(); };
+  Form1.Picture5.onMouseUp = [this](int, int, double x, double) { status.powerBarRelease(x); };
   Form1.VScroll1.onChange = [this] {
     world.ChartScale = static_cast<std::int16_t>(Form1.VScroll1.value());
     Form1.Picture2.clear();
-    ZRedraw();
+    view.ZRedraw();
   };
-  Form1.VScroll1.onScroll = [this] { ZRedraw(); };
-  Form1.redraw = [this] { ZRedraw(); };
+  Form1.VScroll1.onScroll = [this] { view.ZRedraw(); };
+  Form1.redraw = [this] { view.ZRedraw(); };
   Form1.about = [this] { Startup.about(); };
-  Form1.EP8.onClick = [this] { showOwnShip(); };
-  Form1.RB1.onClick = [this] { showStarbase(1); };
+}
+
+void Game::wireSprites() {
+  Form1.EP8.onClick = [this] { sensors.showOwnShip(); };
+  Form1.FSA.setElementSetup(
+      [this](platform::Image& ship, int i) { ship.onClick = [this, i] { sensors.showShip(i); }; });
+  Form1.Planet.setElementSetup(
+      [this](platform::Image& planet, int) { planet.onClick = [this] { sensors.clickPlanet(); }; });
+  Form1.RB.setElementSetup([this](platform::Image& base, int k) {
+    base.onClick = [this, k] { sensors.showStarbase(k); };
+  });
+}
+
+void Game::wireSpeedPanel() {
+  Form1.HScroll1.onGotFocus = [this] { Form1.Option1.setSelected(true); };
+  Form1.HScroll2.onGotFocus = [this] { Form1.Option2.setSelected(true); };
+  Form1.HScroll1.onChange = [this] { helm.impulseChanged(); };
+  Form1.HScroll2.onChange = [this] { helm.warpChanged(); };
+  Form1.Command1.onClick = [this] { helm.activate(); };
+  Form1.Check1.onClick = [this] { helm.autoActivateClicked(); };
 }
 
 void Game::Main() {
@@ -47,92 +80,15 @@ void Game::Main() {
   Startup.unload();
   Form1.show();
   Form3.show();
-}
-
-void Game::pause() {
-  platform.playSound(platform.programDirectory() + kPauseSound, true);
-  platform.messageBox("Pause", "Quorvane");
+  platform.placeBeside(Form3, Form1, kSensorsGapPixels);
+  // The player's first keys go to the helm.
+  platform.activateWindow(Form1);
+  Form1.Picture1.setFocus();
 }
 
 void Game::exit() {
   platform.playSound("", false);
   platform.endProgram();
-}
-
-platform::Picture Game::ShipPicture(int race, int heading) const {
-  switch (race) {
-    case kFerengi:
-      return Form1.FS.picture(heading);
-    case kCardassians:
-      return Form1.Cardi.picture(heading);
-    case kKlingons:
-      return Form1.kling.picture(heading);
-    case kRomulans:
-      return Form1.Romu.picture(heading);
-    case kFederation:
-      return Form1.EP.picture(heading);
-    default:
-      return {};
-  }
-}
-
-void Game::statusRefresh() {
-  Form1.Label6.setText(numberText(world.Energy));
-  Form1.Label7.setText(numberText(world.Damage));
-  pushOwnShipReadouts();
-  platform.yield();
-}
-
-void Game::setEnergyFromLabel() {
-  double v = textNumber(Form1.Label6.text());
-  if (v > screens::kFullScale) {
-    // The setter runs again for the limit first; this run goes on with the limit.
-    Form1.Label6.setText("2000");
-    v = screens::kFullScale;
-  }
-  Form1.Label5.setText(Form1.Label6.text());
-  Form1.Shape2.setWidth(Form1.Shape1.width() * v / screens::kFullScale);
-  Form1.Label5.setLeft(Form1.Shape2.left() + Form1.Shape2.width() - Form1.Label5.width() - 20);
-  world.Energy = v;
-  Form1.Shape6.setLeft(Form1.Picture5.width() * world.Energy / 500);
-}
-
-void Game::setDamageFromLabel() {
-  double v = textNumber(Form1.Label7.text());
-  if (v < 0) {
-    Form1.Label7.setText("0");
-    v = 0;
-  }
-  Form1.Label3.setText(Form1.Label7.text());
-  Form1.Shape4.setWidth(Form1.Shape3.width() * v / screens::kFullScale);
-  Form1.Label3.setLeft(Form1.Shape4.left() + Form1.Shape4.width() - Form1.Label3.width() - 20);
-  world.Damage = v;
-}
-
-void Game::showSpeed() {
-  std::string text = "Speed";
-  text += ": ";
-  const double s = textNumber(Form1.Label1.text());
-  if (s == 0) {
-    text += "0";
-  } else if (s >= 100) {
-    text += "Warp ";
-    text += signedFieldText(s / 100);
-  } else {
-    text += signedFieldText(s / 10);
-    text += " Impuls";
-  }
-  Form1.Label4.setText(text);
-}
-
-void Game::HostileReaction(int) {
-  // The other ships' slowing, jitter and opening fire come with their behaviour.
-}
-
-void Game::CeaseFire(int i) {
-  if (!world.ShipFiring[i]) return;
-  world.ShipFiring[i] = false;
-  Form1.FerengiFire.unload(i);
 }
 
 }  // namespace core

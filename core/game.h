@@ -1,15 +1,17 @@
-// One run of the game: the windows, the world and the rules that connect them. Main brings the
-// game up; from then on everything happens in the handlers of events and timer ticks.
+// One run of the game: the shared context and the rules, wired to the windows' events. Main
+// brings the game up; from then on everything happens in the handlers of events and timer
+// ticks.
 #pragma once
 
-#include <string>
-
-#include "core/world.h"
-#include "platform/platform.h"
-#include "platform/random.h"
-#include "screens/main_window.h"
-#include "screens/sensors_window.h"
-#include "screens/startup_screen.h"
+#include "core/game_context.h"
+#include "core/helm.h"
+#include "core/pause.h"
+#include "core/player_status.h"
+#include "core/sensor_feed.h"
+#include "core/setup.h"
+#include "core/ship_step.h"
+#include "core/view_refresh.h"
+#include "core/weapons.h"
 
 namespace core {
 
@@ -19,76 +21,31 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // The start sequence: startup screen, main window, Sensors window, both shown.
+  // The start sequence: startup screen, main window, Sensors window, both shown, and the
+  // keyboard with the main window's view.
   void Main();
 
-  // Public operations of the main window.
-  void ZRedraw();
-  void XMovStars(double x);
-  void YMovStars(double x);
+  GameContext context;
+  platform::Platform& platform = context.platform;
+  World& world = context.world;
+  screens::StartupScreen& Startup = context.Startup;
+  screens::MainWindow& Form1 = context.Form1;
+  screens::SensorsWindow& Form3 = context.Form3;
 
-  // The status refresh: hands Energy and Damage to their setters and to the Sensors window
-  // while it follows the player's ship, then yields.
-  void statusRefresh();
-
-  // How the other ships react to the player, applied by the view refresh.
-  void HostileReaction(int i);
-  void CeaseFire(int i);
-
-  // What the other rules push into the Sensors window, each only while the window follows the
-  // ship concerned: a ship's readouts, a destroyed ship's readouts, a ship's picture after it
-  // turned, and the player's readouts and picture.
-  void pushShipReadouts(int i);
-  void pushShipDestroyed(int i);
-  void pushShipPicture(int i);
-  void pushOwnShipReadouts();
-  void pushOwnShipPicture();
-
-  // The picture of a race's ship at a heading; the empty picture for an unknown race.
-  platform::Picture ShipPicture(int race, int heading) const;
-
-  platform::Platform& platform;
-  platform::Random Rnd;
-  World world;
-  screens::StartupScreen Startup;
-  screens::MainWindow Form1;
-  screens::SensorsWindow Form3;
+  SensorFeed sensors{context};
+  PlayerStatus status{context, sensors};
+  ViewRefresh view{context, ships};
+  ShipStep ships{context, view, sensors};
+  Weapons weapons{context, status, sensors};
+  Helm helm{context, view, ships, weapons, sensors};
+  Setup setup{context, status};
+  Pause pause{context};
 
  private:
-  void wireHandlers();
-
-  // The main window's load: a new world.
-  void setup();
-  void readAutoActivate();
-  void placeStars();
-  void createPlanets();
-  void createShips();
-  void createStarbases();
-  std::string randomGood();
-
-  // Speed readout: rebuilds Label4 from the speed in Label1.
-  void showSpeed();
-  // Energy and damage setters: limit the value and show it in its bar.
-  void setEnergyFromLabel();
-  void setDamageFromLabel();
-
-  void pause();
+  void wireMainWindow();
+  void wireSprites();
+  void wireSpeedPanel();
   void exit();
-
-  // Sensors window: what a click on a sprite shows.
-  void showShip(int i);
-  void showOwnShip();
-  void showStarbase(int k);
-  void clickPlanet();
-
-  // The chart point of a world position.
-  double chartX(double x) const;
-  double chartY(double y) const;
-  void placeSprite(platform::Image& sprite, double x, double y);
-  void refreshChart();
-  void refreshStarbases();
-  void refreshPlanets();
-  void refreshShips();
 };
 
 }  // namespace core

@@ -1,13 +1,18 @@
-// The main window's load: a new world, built afresh at every start of the program.
+#include "core/setup.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "core/game.h"
-#include "core/numbers.h"
+#include "core/player_status.h"
+#include "core/ship_picture.h"
+#include "numbers/numbers.h"
 
 namespace core {
 namespace {
+
+using numbers::numberText;
+using numbers::toInt16;
 
 constexpr const char* kGoodsNames[] = {
     "Medical supplies", "Trilithium", "Scientific equipment",   "Corbonite",
@@ -18,7 +23,7 @@ constexpr int kStartingCargo = 20;
 
 }  // namespace
 
-void Game::setup() {
+void Setup::run() {
   readAutoActivate();
   for (int i = 1; i <= 20; ++i) world.Goods[i] = i <= 9 ? kGoodsNames[i - 1] : "";
   world.Hold[1] = "Medical supplies";
@@ -50,7 +55,7 @@ void Game::setup() {
   Form1.ChartOn = true;
   world.Energy = 1000;
   world.Damage = 0;
-  statusRefresh();
+  status_.statusRefresh();
   world.ViewWidth = static_cast<float>(Form1.Picture1.width());
   world.ViewHeight = static_cast<float>(Form1.Picture1.height());
   world.RaceState[kRomulans] = 2;
@@ -60,7 +65,7 @@ void Game::setup() {
   Form1.Label2[2].setText("Normal");
 }
 
-void Game::readAutoActivate() {
+void Setup::readAutoActivate() {
   std::string text = platform.readSetting("Quorvane", "Settings", "AutoActivate").value_or("");
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -68,20 +73,20 @@ void Game::readAutoActivate() {
   world.AutoActivate = Form1.Check1.checked();
 }
 
-void Game::placeStars() {
+void Setup::placeStars() {
   for (int i = 1; i <= World::StarCount; ++i) {
     world.StarX[i][1] = toInt16(Rnd.next() * Form1.Picture1.width());
     world.StarY[i][1] = toInt16(Rnd.next() * Form1.Picture1.height());
   }
 }
 
-std::string Game::randomGood() {
+std::string Setup::randomGood() {
   return world.Goods[static_cast<int>(std::floor(Rnd.next() * 9)) + 1];
 }
 
-void Game::createPlanets() {
+void Setup::createPlanets() {
   for (int i = 1; i <= world.PlanetCount; ++i) {
-    Form1.Planet.load(i).onClick = [this] { clickPlanet(); };
+    Form1.Planet.load(i);
     world.PlanetX[i] = Rnd.next() * 1000000 - 500000;
     world.PlanetY[i] = Rnd.next() * 1000000 - 500000;
     for (int slot = 1; slot <= kStartingCargo; ++slot) world.PlanetCargo(slot, i) = randomGood();
@@ -97,27 +102,26 @@ void Game::createPlanets() {
   Form1.Planet(1).setPicture(Form1.PTyp.picture(0));
 }
 
-void Game::createShips() {
+void Setup::createShips() {
   for (int i = world.ShipCount / 5; i <= 2 * world.ShipCount / 5; ++i) {
     world.ShipRace[i] = static_cast<int>(std::floor(5 * Rnd.next()));
   }
   for (int j = 1; j <= world.ShipCount; ++j) {
     platform::Image& ship = Form1.FSA.load(j);
-    ship.onClick = [this, j] { showShip(j); };
     world.ShipX[j] = Rnd.next() * 100000 - 50000;
     world.ShipY[j] = Rnd.next() * 100000 - 50000;
     world.ShipSpeed[j] = 100;
-    ship.setPicture(ShipPicture(world.ShipRace[j], 0));
+    ship.setPicture(ShipPicture(Form1, world.ShipRace[j], 0));
     for (int slot = 1; slot <= kStartingCargo; ++slot) world.ShipCargo(slot, j) = randomGood();
     world.ShipEnergy[j] = 1000;
   }
 }
 
-void Game::createStarbases() {
+void Setup::createStarbases() {
   world.BaseX[1] = 50;
   world.BaseY[1] = 100;
   for (int j = 2; j <= world.BaseCount; ++j) {
-    Form1.RB.load(j).onClick = [this, j] { showStarbase(j); };
+    Form1.RB.load(j);
     world.BaseX[j] = Rnd.next() * 1000000 - 500000;
     world.BaseY[j] = Rnd.next() * 1000000 - 500000;
   }

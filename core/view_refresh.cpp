@@ -1,9 +1,12 @@
-// The view refresh: stars, the star chart, and every sprite in view placed around the player's
-// fixed sprite; and the star field's shifts when the player moves.
-#include "core/game.h"
-#include "core/numbers.h"
+#include "core/view_refresh.h"
+
+#include "core/ship_step.h"
+#include "numbers/numbers.h"
 
 namespace core {
+
+using numbers::inView;
+using numbers::toInt16;
 
 using platform::colors::kBlack;
 using platform::colors::kGreen;
@@ -11,7 +14,7 @@ using platform::colors::kRed;
 using platform::colors::kWhite;
 using platform::colors::kYellow;
 
-void Game::ZRedraw() {
+void ViewRefresh::ZRedraw() {
   Form1.applyShieldsRule();
   platform::DrawingArea& view = Form1.Picture1;
   for (int i = 1; i <= World::StarCount; ++i) {
@@ -25,15 +28,15 @@ void Game::ZRedraw() {
   platform.yield();
 }
 
-double Game::chartX(double x) const {
+double ViewRefresh::chartX(double x) const {
   return x / world.ChartScale + Form1.Picture2.width() / 2;
 }
 
-double Game::chartY(double y) const {
+double ViewRefresh::chartY(double y) const {
   return y / world.ChartScale + Form1.Picture2.height() / 2;
 }
 
-void Game::refreshChart() {
+void ViewRefresh::refreshChart() {
   platform::DrawingArea& chart = Form1.Picture2;
   for (int i = 1; i <= world.BaseCount; ++i) {
     chart.plot(chartX(world.BaseX[i]), chartY(world.BaseY[i]), kYellow);
@@ -55,12 +58,12 @@ void Game::refreshChart() {
   }
 }
 
-void Game::placeSprite(platform::Image& sprite, double x, double y) {
+void ViewRefresh::placeSprite(platform::Image& sprite, double x, double y) {
   sprite.setTop(Form1.EP8.top() + (y - world.PlayerY));
   sprite.setLeft(Form1.EP8.left() + (x - world.PlayerX));
 }
 
-void Game::refreshStarbases() {
+void ViewRefresh::refreshStarbases() {
   for (int i = 1; i <= world.BaseCount; ++i) Form1.RB(i).setPicture(Form1.RB(0).picture());
   for (int i = 1; i <= world.BaseCount; ++i) {
     platform::Image& base = Form1.RB(i);
@@ -73,7 +76,7 @@ void Game::refreshStarbases() {
   }
 }
 
-void Game::refreshPlanets() {
+void ViewRefresh::refreshPlanets() {
   for (int i = 1; i <= world.PlanetCount; ++i) {
     world.PlanetVisible[i] =
         inView(world.PlanetX[i], world.PlanetY[i], world.PlayerX, world.PlayerY);
@@ -86,16 +89,16 @@ void Game::refreshPlanets() {
   }
 }
 
-void Game::refreshShips() {
+void ViewRefresh::refreshShips() {
   // Noted once: a reaction during the loop does not change which ships react.
   const bool crosshairShown = Form1.Target.visible();
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) {
       world.ShipVisible[i] = !world.ShipGone[i];
-      if (world.RaceState[world.ShipRace[i]] == 2 || crosshairShown) HostileReaction(i);
+      if (world.RaceState[world.ShipRace[i]] == 2 || crosshairShown) ships_.HostileReaction(i);
       placeSprite(Form1.FSA(i), world.ShipX[i], world.ShipY[i]);
     } else {
-      CeaseFire(i);
+      ships_.CeaseFire(i);
       world.ShipVisible[i] = false;
     }
     if (world.ShipVisible[i] != world.ShipWasVisible[i]) {
@@ -120,11 +123,11 @@ void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double x, float s
 
 }  // namespace
 
-void Game::XMovStars(double x) {
+void ViewRefresh::XMovStars(double x) {
   shiftStars(world.StarX, x, world.ViewWidth);
 }
 
-void Game::YMovStars(double x) {
+void ViewRefresh::YMovStars(double x) {
   shiftStars(world.StarY, x, world.ViewHeight);
 }
 

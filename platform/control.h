@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/rect.h"
+
 namespace platform {
 
 enum class ControlKind {
@@ -24,12 +26,7 @@ enum class ControlKind {
   kWindow,
 };
 
-struct Rect {
-  double left = 0;
-  double top = 0;
-  double width = 0;
-  double height = 0;
-};
+using Rect = numbers::Rect;
 
 class Control;
 class Container;

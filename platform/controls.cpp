@@ -4,19 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "numbers/units.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 // The sunken single border of a drawing area is two pixels wide.
-constexpr double kSunkenBorderTwips = 2 * kTwipsPerPixel;
-
-int toPixel(double twips) {
-  return static_cast<int>(std::floor(twips / kTwipsPerPixel));
-}
+constexpr double kSunkenBorderTwips = numbers::pixelsToTwips(2);
 
 }  // namespace
 
@@ -136,16 +132,16 @@ double DrawingArea::innerOffset() const {
 
 void DrawingArea::fitLayer() {
   const double inner = 2 * innerOffset();
-  const int w = toPixel(width() - inner);
-  const int h = toPixel(height() - inner);
+  const int w = numbers::twipsToPixel(width() - inner);
+  const int h = numbers::twipsToPixel(height() - inner);
   if (w != layer_.width() || h != layer_.height()) layer_.resize(w, h);
 }
 
 void DrawingArea::plot(double x, double y, Color color) {
   ++plotCount_;
   fitLayer();
-  const int px = toPixel(x);
-  const int py = toPixel(y);
+  const int px = numbers::twipsToPixel(x);
+  const int py = numbers::twipsToPixel(y);
   if (layer_.set(px, py, color) && observer() != nullptr) {
     observer()->pixelsChanged(*this, px, py, px, py);
   }
@@ -153,10 +149,10 @@ void DrawingArea::plot(double x, double y, Color color) {
 
 void DrawingArea::line(double x1, double y1, double x2, double y2, Color color) {
   fitLayer();
-  const int px1 = toPixel(x1);
-  const int py1 = toPixel(y1);
-  const int px2 = toPixel(x2);
-  const int py2 = toPixel(y2);
+  const int px1 = numbers::twipsToPixel(x1);
+  const int py1 = numbers::twipsToPixel(y1);
+  const int px2 = numbers::twipsToPixel(x2);
+  const int py2 = numbers::twipsToPixel(y2);
   PixelLayer::forEachLinePixel(px1, py1, px2, py2, [&](int x, int y) { layer_.set(x, y, color); });
   if (observer() != nullptr) {
     observer()->pixelsChanged(*this, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2),
@@ -173,8 +169,8 @@ void DrawingArea::clear() {
 }
 
 Color DrawingArea::colorAt(double x, double y) const {
-  const int px = toPixel(x);
-  const int py = toPixel(y);
+  const int px = numbers::twipsToPixel(x);
+  const int py = numbers::twipsToPixel(y);
   return layer_.drawn(px, py) ? layer_.at(px, py) : backColor_;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -15,8 +14,5 @@ struct Picture {
   bool empty() const { return key.empty(); }
   friend bool operator==(const Picture&, const Picture&) = default;
 };
-
-// The catalogue picture for a key; the empty picture for an unknown key.
-Picture pictureFor(std::string_view key);
 
 }  // namespace platform

@@ -33,6 +33,11 @@ class Platform {
   virtual void showWindow(Window& window) = 0;
   virtual void hideWindow(Window& window) = 0;
   virtual void releaseWindow(Window& window) = 0;
+  // Brings a shown window to the front and gives it the keyboard.
+  virtual void activateWindow(Window& window) = 0;
+  // Moves a shown window sideways so that its outer left edge stands gapPixels right of the
+  // anchor's outer right edge; outer edges include the frames a window manager draws.
+  virtual void placeBeside(Window& window, const Window& anchor, int gapPixels) = 0;
 
   // Plays a WAV file named by a path, to its end when wait is set; a new request replaces a
   // sound still playing and an empty path only stops it. Failures are silent.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/control_set.h"
 #include "platform/controls.h"
@@ -148,6 +149,10 @@ class MainWindow : public platform::Window {
   void placeHiddenAndTimers();
   void placeMenu();
   void wireBehaviours();
+  // The frontmost sprite made during play among some sets, taken in order; the Sensor area
+  // when none has one.
+  const platform::Control& firstRunTimeSprite(
+      std::initializer_list<const platform::ControlSet<platform::Image>*> sets) const;
   // A toggle that reads "Starchart" brings the chart back and takes its own caption.
   void showChartAgain(platform::Button& toggle, const char* caption);
 };

@@ -1,4 +1,5 @@
 // Where every element of the main window stands, with its look, as the window is built.
+#include "assets/picture_lookup.h"
 #include "platform/window.h"
 #include "screens/layout.h"
 #include "screens/main_window.h"
@@ -18,7 +19,7 @@ MainWindow::MainWindow(platform::Platform& platform) : Window(platform, "Form1")
   place(*this, 345, 1605, 9300, 6855);
   setFrameStyle(platform::FrameStyle::kSizable);
   setBackColor(kBlack);
-  setIcon(platform::pictureFor("icon"));
+  setIcon(assets::pictureFor("icon"));
   setKeyPreview(true);
   placeTopStrip();
   placeView();
@@ -94,7 +95,7 @@ void MainWindow::placeView() {
   place(AlertState, 105, 720, 5670, 5595);
   AlertState.setBorder(kGreen, 10);
 
-  RB0.setPicture(platform::pictureFor("RB"));
+  RB0.setPicture(assets::pictureFor("RB"));
   place(RB0, -1560, 2760, RB0.width(), RB0.height());
   RB0.setVisible(false);
   place(FSA0, 1560, 3480, 0, 0);
@@ -127,13 +128,23 @@ void MainWindow::placeView() {
            &RB0, &FSA0, &Expo0, &Tpd0, &TTarget, &Target, &Sensor, &Planet0, &RB1, &EP8}) {
     Picture1.add(*control);
   }
-  // Sprites made during play stand in front of the Sensor area, so that a click on a ship, a
-  // planet or a starbase reaches it also in the first seconds; ships stand before planets.
-  FSA.placeNewElementsInFrontOf(Sensor);
-  Planet.placeNewElementsInFrontOf(Sensor);
-  RB.placeNewElementsInFrontOf(Sensor);
+  // Sprites made during play stand behind the crosshairs and in front of the Sensor area, so
+  // that a click on any of them reaches it also in the first seconds. Front to back: the hit
+  // animation, the ships, the torpedoes, the planets, the starbases; within a set the lower
+  // number stands in front.
+  Expo.placeNewElementsInFrontOf([this]() -> const platform::Control& {
+    return firstRunTimeSprite({&FSA, &Tpd, &Planet, &RB});
+  });
+  FSA.placeNewElementsInFrontOf([this]() -> const platform::Control& {
+    return firstRunTimeSprite({&Tpd, &Planet, &RB});
+  });
+  Tpd.placeNewElementsInFrontOf([this]() -> const platform::Control& {
+    return firstRunTimeSprite({&Planet, &RB});
+  });
+  Planet.placeNewElementsInFrontOf(
+      [this]() -> const platform::Control& { return firstRunTimeSprite({&RB}); });
+  RB.placeNewElementsInFrontOf([this]() -> const platform::Control& { return Sensor; });
   RB.addLayoutElement(1, RB1);
-  Expo.placeNewElementsInFrontOf(TTarget);
   add(AlertState);
 
   const platform::Color alertColors[3][2] = {{kRed, kYellow}, {kYellow, kRed}, {kGreen, kBlack}};
@@ -229,6 +240,14 @@ void MainWindow::placeSpeedGroup() {
     Frame1.add(*control);
   }
   add(Frame1);
+}
+
+const platform::Control& MainWindow::firstRunTimeSprite(
+    std::initializer_list<const platform::ControlSet<platform::Image>*> sets) const {
+  for (const auto* set : sets) {
+    if (const platform::Image* first = set->firstLoaded()) return *first;
+  }
+  return Sensor;
 }
 
 void MainWindow::placeHiddenAndTimers() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/numbers.h"
+#include "numbers/numbers.h"
 #include "screens/layout.h"
 
 namespace screens {
@@ -66,13 +66,13 @@ SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "F
 
 void SensorsWindow::updateEnergyBar() {
   // A negative value is replaced by "0"; that assignment runs this update to its end first.
-  if (core::textNumber(ELev.text()) < 0) ELev.setText("0");
-  Shape1.setWidth(Picture1.width() * core::textNumber(ELev.text()) / kFullScale);
+  if (numbers::textNumber(ELev.text()) < 0) ELev.setText("0");
+  Shape1.setWidth(Picture1.width() * numbers::textNumber(ELev.text()) / kFullScale);
 }
 
 void SensorsWindow::updateDamageBar() {
-  if (core::textNumber(DLev.text()) < 0) DLev.setText("0");
-  Shape2.setWidth(std::floor(Picture1.width() * core::textNumber(DLev.text()) / kFullScale));
+  if (numbers::textNumber(DLev.text()) < 0) DLev.setText("0");
+  Shape2.setWidth(std::floor(Picture1.width() * numbers::textNumber(DLev.text()) / kFullScale));
 }
 
 void SensorsWindow::stepLight() {

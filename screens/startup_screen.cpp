@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/picture_lookup.h"
 #include "platform/platform.h"
 #include "screens/layout.h"
 
@@ -51,7 +52,7 @@ void StartupScreen::placeElements() {
   Sprachversion1.initText("Text edited by:");
   place(Sprachversion2, 1875, 945, 1815, 255);
   place(Image1, 0, 0, 9600, 7200);
-  Image1.setPicture(platform::pictureFor("startup"));
+  Image1.setPicture(assets::pictureFor("startup"));
 
   add(Command1);
   for (platform::Label* text : {&Label1, &Label9, &Label2, &Label4, &Label5, &Label6, &Label7,

@@ -87,6 +87,23 @@ void Binder::showWindow(Window& window) {
   top->activateWindow();
 }
 
+void Binder::activateWindow(Window& window) {
+  TopLevelWindow* top = topLevelOf(window);
+  if (top == nullptr) return;
+  top->raise();
+  top->activateWindow();
+}
+
+void Binder::placeBeside(Window& window, const Window& anchor, int gapPixels) {
+  TopLevelWindow* top = topLevelOf(window);
+  TopLevelWindow* anchorTop = topLevelOf(anchor);
+  if (top == nullptr || anchorTop == nullptr) return;
+  // Where there is no frame, the frame geometry is the client's own.
+  const QRect anchorFrame = anchorTop->frameGeometry();
+  // The model's place of a window is where its frame goes.
+  window.setLeft(toTwips(anchorFrame.x() + anchorFrame.width() + gapPixels));
+}
+
 void Binder::hideWindow(Window& window) {
   if (TopLevelWindow* top = topLevelOf(window)) top->hide();
 }

@@ -29,6 +29,8 @@ class Binder : public QObject, public ControlObserver {
   void showWindow(Window& window);
   void hideWindow(Window& window);
   void releaseWindow(Window& window);
+  void activateWindow(Window& window);
+  void placeBeside(Window& window, const Window& anchor, int gapPixels);
 
   // Paints and shows every window's pending changes now, without running the event loop.
   void paintPendingNow();

@@ -14,7 +14,7 @@
 #include "platform/qt/settings_store.h"
 #include "platform/qt/sound_path.h"
 #include "platform/qt/units.h"
-#include "platform/wav_info.h"
+#include "platform/qt/wav_info.h"
 
 namespace platform::qt {
 namespace {

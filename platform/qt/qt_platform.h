@@ -30,6 +30,10 @@ class QtPlatform final : public Platform {
   void showWindow(Window& window) override { binder_.showWindow(window); }
   void hideWindow(Window& window) override { binder_.hideWindow(window); }
   void releaseWindow(Window& window) override { binder_.releaseWindow(window); }
+  void activateWindow(Window& window) override { binder_.activateWindow(window); }
+  void placeBeside(Window& window, const Window& anchor, int gapPixels) override {
+    binder_.placeBeside(window, anchor, gapPixels);
+  }
   void playSound(std::string_view path, bool wait) override;
   std::optional<std::string> readSetting(std::string_view application, std::string_view section,
                                          std::string_view key) override;

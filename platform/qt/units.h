@@ -3,27 +3,27 @@
 
 #include <QColor>
 #include <QRect>
-#include <cmath>
 
+#include "numbers/units.h"
 #include "platform/color.h"
 #include "platform/control.h"
 
 namespace platform::qt {
 
-inline constexpr double kTwipsPerPixel = 15;
-
-// The one rounding rule for every place and size: to the nearest pixel.
 inline int toPixels(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+  return numbers::twipsToPixel(twips);
 }
 
 inline double toTwips(double pixels) {
-  return pixels * kTwipsPerPixel;
+  return numbers::pixelsToTwips(pixels);
 }
 
+// Both edges take the pixel that holds them, so neighbours that meet in twips meet in pixels.
 inline QRect toPixelRect(const Rect& rect) {
-  return QRect(toPixels(rect.left), toPixels(rect.top), toPixels(rect.width),
-               toPixels(rect.height));
+  const int left = toPixels(rect.left);
+  const int top = toPixels(rect.top);
+  return QRect(left, top, toPixels(rect.left + rect.width) - left,
+               toPixels(rect.top + rect.height) - top);
 }
 
 inline QColor toQColor(Color color) {

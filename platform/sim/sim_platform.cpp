@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numbers/units.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -158,6 +159,11 @@ void SimPlatform::hideWindow(Window&) {}
 
 void SimPlatform::releaseWindow(Window& window) {
   unbind(window);
+}
+
+void SimPlatform::placeBeside(Window& window, const Window& anchor, int gapPixels) {
+  // No frames here: the outer edges are the client edges.
+  window.setLeft(anchor.left() + anchor.width() + numbers::pixelsToTwips(gapPixels));
 }
 
 void SimPlatform::playSound(std::string_view path, bool wait) {

@@ -56,6 +56,8 @@ class SimPlatform : public Platform, private ControlObserver {
   const std::vector<MessageShown>& messages() const { return messages_; }
   std::map<std::string, std::string>& settings() { return settings_; }
   bool ended() const { return ended_; }
+  // The window last activated, or nullptr.
+  const Window* activeWindow() const { return activeWindow_; }
   int yieldCount() const { return yieldCount_; }
 
   // Test controls.
@@ -76,6 +78,8 @@ class SimPlatform : public Platform, private ControlObserver {
   void showWindow(Window& window) override;
   void hideWindow(Window& window) override;
   void releaseWindow(Window& window) override;
+  void activateWindow(Window& window) override { activeWindow_ = &window; }
+  void placeBeside(Window& window, const Window& anchor, int gapPixels) override;
   void playSound(std::string_view path, bool wait) override;
   std::optional<std::string> readSetting(std::string_view application, std::string_view section,
                                          std::string_view key) override;
@@ -121,6 +125,7 @@ class SimPlatform : public Platform, private ControlObserver {
   std::vector<MessageShown> messages_;
   std::map<std::string, std::string> settings_;
   bool ended_ = false;
+  const Window* activeWindow_ = nullptr;
   int yieldCount_ = 0;
 };
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assets/picture_catalog.h"
-#include "platform/wav_info.h"
+#include "platform/qt/wav_info.h"
 #include "tests/assets/wav_reader.h"
 
 namespace {
@@ -248,7 +248,7 @@ TEST(Sounds, EverySoundFileIsCleanPcm) {
     EXPECT_GE(wave->seconds(), 0.3);
     EXPECT_LE(wave->seconds(), maxSeconds);
     // The game times a sound it waits for by its header: it must read the same length.
-    const auto header = platform::readWavInfo(soundPath(name).toStdString());
+    const auto header = platform::qt::readWavInfo(soundPath(name).toStdString());
     ASSERT_TRUE(header.has_value());
     EXPECT_NEAR(header->seconds, wave->seconds(), 1e-6);
 

@@ -22,8 +22,8 @@ struct Started {
   Started() {
     game.Main();
     // Two refreshes: the first erases the chart's origin point once.
-    game.ZRedraw();
-    game.ZRedraw();
+    game.view.ZRedraw();
+    game.view.ZRedraw();
   }
 };
 
@@ -88,7 +88,9 @@ TEST_F(Layout, WindowsHaveTheirTitlesPlacesAndClientSizes) {
   EXPECT_EQ(qt().clientAreaOf(f)->size(), QSize(620, 457));
   EXPECT_FALSE(main->windowIcon().isNull());
   EXPECT_EQ(sensors->windowTitle(), "Sensors");
-  EXPECT_EQ(sensors->pos(), QPoint(624, 112));
+  // The Sensors window stands 8 pixels right of the main window's frame, covering none of it.
+  EXPECT_EQ(sensors->frameGeometry().left(), main->frameGeometry().right() + 1 + 8);
+  EXPECT_EQ(sensors->pos().y(), 112);
   EXPECT_EQ(qt().clientAreaOf(s)->size(), QSize(155, 205));
   EXPECT_TRUE(main->isVisible());
   EXPECT_TRUE(sensors->isVisible());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/ship_picture.h"
 #include "platform/sim/sim_platform.h"
 
 namespace core {
@@ -22,6 +23,20 @@ class StartedGame : public ::testing::Test {
   World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
   screens::SensorsWindow& form3 = game.Form3;
+};
+
+// A game whose main window has just loaded: the new world as setup left it, before any tick.
+class LoadedGame : public ::testing::Test {
+ protected:
+  explicit LoadedGame(double secondsSinceMidnight = 43210.25) {
+    sim.midnightOffsetSeconds = secondsSinceMidnight;
+    game.Form1.load();
+  }
+
+  platform::sim::SimPlatform sim;
+  Game game{sim};
+  World& world = game.world;
+  screens::MainWindow& form1 = game.Form1;
 };
 
 }  // namespace core

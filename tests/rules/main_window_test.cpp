@@ -46,7 +46,7 @@ TEST_F(MainWindowBehaviour, PanelTogglesFollowTheirTable) {
     int redraws = 0;
     g.Form1.redraw = [&] {
       ++redraws;
-      g.ZRedraw();
+      g.view.ZRedraw();
     };
     for (const After& row : sequence) {
       const int before = redraws;
@@ -72,7 +72,7 @@ TEST_F(MainWindowBehaviour, WhileShieldsAreSelectedEveryRefreshHidesTheChart) {
   form1.Kommunikation.click();
   form1.Picture2.setVisible(true);
   form1.Picture3.setVisible(false);
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_FALSE(form1.Picture2.visible());
   EXPECT_TRUE(form1.Picture3.visible());
 }
@@ -80,12 +80,12 @@ TEST_F(MainWindowBehaviour, WhileShieldsAreSelectedEveryRefreshHidesTheChart) {
 TEST_F(MainWindowBehaviour, WhileTheChartIsOffTheRefreshPlotsNoChart) {
   form1.Kommunikation.click();
   const long plots = form1.Picture2.plotCount();
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(form1.Picture2.plotCount(), plots);
   // The options panel leaves the chart on: it keeps being plotted while hidden.
   form1.Kommunikation.click();
   form1.Energie.click();
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_GT(form1.Picture2.plotCount(), plots);
 }
 

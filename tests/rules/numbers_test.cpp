@@ -1,11 +1,11 @@
-#include "core/numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace core {
+namespace numbers {
 namespace {
 
 TEST(NumberText, WritesPlainAndSignedFieldTexts) {
@@ -41,9 +41,10 @@ TEST(TextNumber, ReadsTheNumberATextBeginsWith) {
     double value;
   };
   const Case cases[] = {
-      {"Label9", 0},   {" .5", 0.5}, {"12abc", 12},      {"1000", 1000}, {"998.5", 998.5},
-      {"-3", -3},      {"", 0},      {"  -.25x", -0.25}, {"1e3", 1000},  {"2E", 2},
-      {"1 000", 1000}, {".", 0},     {"-", 0},           {"+7", 7},      {"3.5.1", 3.5},
+      {"Label9", 0},    {" .5", 0.5}, {"12abc", 12},  {"1000", 1000},
+      {"998.5", 998.5}, {"-3", -3},   {"", 0},        {"  -.25x", -0.25},
+      {"1e3", 1000},    {"2E", 2},    {"1 000", 1},   {".", 0},
+      {"-", 0},         {"+7", 7},    {"3.5.1", 3.5}, {"1 2", 1},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(textNumber(c.text), c.value) << c.text;
 }
@@ -97,9 +98,9 @@ TEST(InView, BoundaryIsInclusiveOnBothAxes) {
 }
 
 TEST(Overlap, TouchingEdgesDoNotOverlap) {
-  const platform::Rect a{0, 0, 100, 100};
+  const Rect a{0, 0, 100, 100};
   struct Case {
-    platform::Rect b;
+    Rect b;
     bool overlaps;
   };
   const Case cases[] = {
@@ -113,4 +114,4 @@ TEST(Overlap, TouchingEdgesDoNotOverlap) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace numbers

@@ -1,7 +1,7 @@
 // The Sensors window: its bars, its running light and what clicks on sprites show in it.
 #include <string>
 
-#include "core/numbers.h"
+#include "numbers/numbers.h"
 #include "tests/rules/game_fixture.h"
 
 namespace core {
@@ -81,7 +81,7 @@ TEST_F(SensorsWindow, AShipClickShowsItsClassRaceBarsAndPicture) {
     world.ShipRace[15] = c.race;
     world.ShipEnergy[15] = 1500;
     world.ShipDamage[15] = 200;
-    form1.FSA(15).setPicture(game.ShipPicture(c.race, 3));
+    form1.FSA(15).setPicture(ShipPicture(form1, c.race, 3));
     form1.FSA(15).onClick();
     EXPECT_EQ(form3.ShipName.text(), c.shipClass);
     EXPECT_EQ(form3.Rasse.text(), c.raceName);
@@ -99,11 +99,11 @@ TEST_F(SensorsWindow, ADestroyedShipIsIgnored) {
   world.ShipEnergy[5] = 3;
   form1.FSA(5).onClick();
   EXPECT_EQ(world.SensorTarget, 4);
-  EXPECT_EQ(form3.ELev.text(), "1000");
+  EXPECT_EQ(form3.ELev.text(), numbers::numberText(world.ShipEnergy[4]));
 }
 
 TEST_F(SensorsWindow, AStarbaseKeepsTheShipsRaceBarsAndTarget) {
-  game.ZRedraw();  // starbases get their picture at the first refresh
+  game.view.ZRedraw();  // starbases get their picture at the first refresh
   world.ShipRace[12] = kKlingons;
   form1.FSA(12).onClick();
   form1.RB(1).onClick();
@@ -111,7 +111,7 @@ TEST_F(SensorsWindow, AStarbaseKeepsTheShipsRaceBarsAndTarget) {
   EXPECT_EQ(form3.Rasse.text(), "Klingons");
   EXPECT_EQ(form3.Image1.picture().key, "RB");
   EXPECT_EQ(world.SensorTarget, 12);
-  EXPECT_EQ(form3.ELev.text(), "1000");
+  EXPECT_EQ(form3.ELev.text(), numbers::numberText(world.ShipEnergy[12]));
 }
 
 TEST_F(SensorsWindow, APlanetBlanksThePictureAndStopsTheSensorTimer) {
@@ -131,6 +131,7 @@ TEST_F(SensorsWindow, ThePlayersShipFollowsTheStatusRefresh) {
   EXPECT_EQ(form3.Rasse.text(), "");
   EXPECT_EQ(world.SensorTarget, SensorOwnShip);
   EXPECT_EQ(form3.ELev.text(), "998.5");
+  form1.Timer1.stop();  // no regeneration: the refresh shows the values set here
   world.Energy = 1500;
   world.Damage = 40;
   sim.runFor(1500);  // at least one status refresh
@@ -141,9 +142,12 @@ TEST_F(SensorsWindow, ThePlayersShipFollowsTheStatusRefresh) {
 
 TEST_F(SensorsWindow, StatusRefreshLeavesTheWindowAloneWhileItShowsAnotherShip) {
   form1.FSA(3).onClick();
+  const std::string shown = form3.ELev.text();
+  form1.Timer1.stop();
+  form1.Timer2.stop();
   world.Energy = 1500;
   sim.runFor(1500);
-  EXPECT_EQ(form3.ELev.text(), "1000");
+  EXPECT_EQ(form3.ELev.text(), shown);
   EXPECT_EQ(form1.Label5.text(), "1500");
 }
 
@@ -158,7 +162,7 @@ using SensorPushes = StartedGame;
 TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
   world.ShipEnergy[6] = 700;
   world.ShipDamage[6] = 300;
-  form1.FSA(6).setPicture(game.ShipPicture(kFerengi, 5));
+  form1.FSA(6).setPicture(ShipPicture(form1, kFerengi, 5));
   form1.EP8.setPicture(form1.EP.picture(2));
   struct Case {
     std::int16_t target;
@@ -179,17 +183,21 @@ TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
       {SensorOwnShip, "own picture", "Label3", "Label3", "EP2"},
       {6, "own picture", "Label3", "Label3", ""},
   };
+  world.Energy = 1000;
+  world.Damage = 0;
+  world.ShipEnergy[6] = 700;
+  world.ShipDamage[6] = 300;
   for (const Case& c : cases) {
     form3.ELev.setText("Label3");
     form3.DLev.setText("Label3");
     form3.Image1.setPicture({});
     world.SensorTarget = c.target;
     const std::string push = c.push;
-    if (push == "ship") game.pushShipReadouts(6);
-    if (push == "destroyed") game.pushShipDestroyed(6);
-    if (push == "picture") game.pushShipPicture(6);
-    if (push == "own") game.pushOwnShipReadouts();
-    if (push == "own picture") game.pushOwnShipPicture();
+    if (push == "ship") game.sensors.pushShipReadouts(6);
+    if (push == "destroyed") game.sensors.pushShipDestroyed(6);
+    if (push == "picture") game.sensors.pushShipPicture(6);
+    if (push == "own") game.sensors.pushOwnShipReadouts();
+    if (push == "own picture") game.sensors.pushOwnShipPicture();
     EXPECT_EQ(form3.ELev.text(), c.energy) << push << " for " << c.target;
     EXPECT_EQ(form3.DLev.text(), c.damage) << push << " for " << c.target;
     EXPECT_EQ(form3.Image1.picture().key, c.pictureKey) << push << " for " << c.target;

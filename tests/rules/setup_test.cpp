@@ -32,7 +32,7 @@ bool allOf(int from, int to, Check check) {
   return true;
 }
 
-using NewWorld = StartedGame;
+using NewWorld = LoadedGame;
 
 TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
   struct Invariant {
@@ -107,7 +107,7 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"ship sprites show their race at heading 0",
        [&] {
          return allOf(1, 50, [&](int i) {
-           return form1.FSA(i).picture() == game.ShipPicture(world.ShipRace[i], 0);
+           return form1.FSA(i).picture() == ShipPicture(form1, world.ShipRace[i], 0);
          });
        }},
       {"the Romulans at war, all others neutral",
@@ -169,9 +169,9 @@ TEST_F(NewWorld, ShowsTheSpeedAndTheBarsAndSetsTheEnglishCaptions) {
 
 TEST_F(NewWorld, PlaysTheStartSoundByItsBareName) {
   const auto& sounds = sim.sounds();
-  ASSERT_EQ(sounds.size(), 2u);
-  EXPECT_EQ(sounds[1].path, "start.wav");
-  EXPECT_FALSE(sounds[1].wait);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0].path, "start.wav");
+  EXPECT_FALSE(sounds[0].wait);
 }
 
 TEST(NewWorlds, KeepTheStarFieldAndDifferEverywhereElse) {

@@ -69,9 +69,11 @@ TEST(StartSequence, RunsInOrderAndHoldsTheStartupScreenForItsMinimumTime) {
 TEST(StartSequence, YieldsAfterEachLoadSoThatTheMainWindowsTimersRun) {
   StartRun run(1000);
   run.game.Main();
-  // Three yields of the start, one in the status refresh of setup, and one at the end of the
-  // view refresh that the ship step ran at the yield after the main window's load.
-  EXPECT_EQ(run.sim.yieldCount(), 5);
+  // Three yields of the start, one in the status refresh of setup, and two in the ticks that
+  // came due during the main window's slow load, handled at the yield after it: the end of the
+  // ship step's view refresh, and the status refresh of the regeneration for starbase 1, which
+  // is in view.
+  EXPECT_EQ(run.sim.yieldCount(), 6);
   EXPECT_GT(run.game.Form1.Picture1.plotCount(), 0);
   // The status refresh ran again at that yield, and the light of the Sensors window has not
   // started: its window was loaded after the main window's slow load.

@@ -1,7 +1,7 @@
 // The view refresh, the star chart and the star field's shifts.
 #include <vector>
 
-#include "core/numbers.h"
+#include "numbers/numbers.h"
 #include "tests/rules/game_fixture.h"
 
 namespace core {
@@ -30,8 +30,8 @@ class ViewRefresh : public StartedGame {
 
 TEST_F(ViewRefresh, AtRestReplotsEveryStarWhereItIs) {
   const auto starsX = world.StarX;
-  game.ZRedraw();
-  game.ZRedraw();
+  game.view.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(world.StarX, starsX);
   int seen = 0;
   for (int i = 1; i <= 50; ++i) {
@@ -52,12 +52,12 @@ TEST_F(ViewRefresh, AShiftedStarIsErasedAtItsOldPlace) {
   }
   world.StarX[1] = {0, 1000, 0};
   world.StarY[1] = {0, 1000, 0};
-  game.ZRedraw();
-  game.XMovStars(150);
-  game.YMovStars(-300);
+  game.view.ZRedraw();
+  game.view.XMovStars(150);
+  game.view.YMovStars(-300);
   EXPECT_EQ(world.StarX[1][2], 1000);
   EXPECT_EQ(world.StarY[1][2], 1000);
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(form1.Picture1.colorAt(1000, 1000), kBlack);
   EXPECT_EQ(form1.Picture1.colorAt(1150, 700), kWhite);
 }
@@ -84,8 +84,8 @@ TEST_F(ViewRefresh, StarsWrapAroundTheView) {
     world.ViewHeight = c.width;
     world.StarX[7][1] = c.from;
     world.StarY[7][1] = c.from;
-    game.XMovStars(c.shift);
-    game.YMovStars(c.shift);
+    game.view.XMovStars(c.shift);
+    game.view.YMovStars(c.shift);
     EXPECT_EQ(world.StarX[7][1], c.to) << c.from << " + " << c.shift;
     EXPECT_EQ(world.StarY[7][1], c.to) << c.from << " + " << c.shift;
     EXPECT_EQ(world.StarX[7][2], c.from);
@@ -105,7 +105,7 @@ TEST_F(ViewRefresh, PlotsTheChartInItsColours) {
   world.ShipX[14] = 16000;
   world.ShipY[14] = 16000;
   world.ShipRace[14] = 9;  // an unknown race code is not plotted
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(chartColorAt(50, 100), kYellow);  // starbase 1 beside the centre
   EXPECT_EQ(chartColorAt(8000, -4000), kGreen);
   EXPECT_EQ(chartColorAt(-8000, 4000), kRed);
@@ -118,15 +118,15 @@ TEST_F(ViewRefresh, AMovedShipLeavesNoTrailAndADestroyedShipLeavesTheChart) {
   clearTheNeighbourhood();
   world.ShipX[5] = 4000;
   world.ShipY[5] = 0;
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(chartColorAt(4000, 0), kRed);
   world.ShipX[5] = 6000;
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(chartColorAt(4000, 0), kBlack);
   EXPECT_EQ(chartColorAt(6000, 0), kRed);
   world.ShipDestroyed[5] = true;
-  game.ZRedraw();
-  game.ZRedraw();
+  game.view.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(chartColorAt(6000, 0), kBlack);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ViewRefresh, ShowsWhatLiesWithinViewRangeOnBothAxes) {
     world.PlanetY[20] = world.ShipY[20];
     world.BaseX[4] = world.ShipX[20];
     world.BaseY[4] = world.ShipY[20];
-    game.ZRedraw();
+    game.view.ZRedraw();
     EXPECT_EQ(form1.FSA(20).visible(), c.shown) << c.dx << "," << c.dy;
     EXPECT_EQ(form1.Planet(20).visible(), c.shown);
     EXPECT_EQ(form1.RB(4).visible(), c.shown);
@@ -163,7 +163,7 @@ TEST_F(ViewRefresh, ShowsWhatLiesWithinViewRangeOnBothAxes) {
 }
 
 TEST_F(ViewRefresh, StarbaseOneStandsBesideThePlayerWithItsPicture) {
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_TRUE(form1.RB(1).visible());
   EXPECT_EQ(form1.RB(1).picture(), form1.RB(0).picture());
   EXPECT_DOUBLE_EQ(form1.RB(1).left(), 2400 + 50);
@@ -178,21 +178,21 @@ TEST_F(ViewRefresh, ChangesVisibilityOnlyWhenItDiffersFromWhatWasApplied) {
   world.PlanetY[9] = 100;
   world.ShipX[9] = 200;
   world.ShipY[9] = 200;
-  game.ZRedraw();
+  game.view.ZRedraw();
   ASSERT_TRUE(form1.Planet(9).visible());
   ASSERT_TRUE(form1.FSA(9).visible());
   // Hidden behind the refresh's back: it was applied as visible, so it is not shown again.
   form1.Planet(9).setVisible(false);
   form1.FSA(9).setVisible(false);
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_FALSE(form1.Planet(9).visible());
   EXPECT_FALSE(form1.FSA(9).visible());
   EXPECT_TRUE(world.PlanetWasVisible[9]);
   // Out of range and back: shown again.
   world.PlanetX[9] = world.ShipX[9] = 90000;
-  game.ZRedraw();
+  game.view.ZRedraw();
   world.PlanetX[9] = world.ShipX[9] = 100;
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_TRUE(form1.Planet(9).visible());
   EXPECT_TRUE(form1.FSA(9).visible());
 }
@@ -202,10 +202,10 @@ TEST_F(ViewRefresh, AnExplodingShipStaysShownAndAGoneShipIsHidden) {
   world.ShipX[8] = 300;
   world.ShipY[8] = 0;
   world.ShipDestroyed[8] = true;
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_TRUE(form1.FSA(8).visible());
   world.ShipGone[8] = true;
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_FALSE(form1.FSA(8).visible());
 }
 
@@ -213,7 +213,7 @@ TEST_F(ViewRefresh, AShipThatLeavesTheViewCeasesFire) {
   clearTheNeighbourhood();
   world.ShipFiring[6] = true;
   form1.FerengiFire.load(6).start();
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_FALSE(world.ShipFiring[6]);
   EXPECT_FALSE(form1.FerengiFire.exists(6));
 }
@@ -222,7 +222,7 @@ TEST_F(ViewRefresh, EndsWithAYieldThatHandlesDueTicks) {
   int lights = form3.LightPos;
   sim.block(150);  // the Sensors window's light and the ship step are due
   const int yields = sim.yieldCount();
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_GE(sim.yieldCount(), yields + 1);
   EXPECT_NE(form3.LightPos, lights);
 }
@@ -231,7 +231,7 @@ TEST_F(ViewRefresh, ChartZoomChangeClearsAndRedrawsWhileDraggingOnlyRedraws) {
   clearTheNeighbourhood();
   world.ShipX[2] = 4000;
   world.ShipY[2] = 0;
-  game.ZRedraw();
+  game.view.ZRedraw();
   ASSERT_EQ(chartColorAt(4000, 0), kRed);
   form1.VScroll1.drag(80);
   EXPECT_EQ(world.ChartScale, 40);
@@ -259,8 +259,8 @@ TEST_F(ViewRefresh, RepaintsOnlyWhatChanged) {
   world.ShipY[3] = 0;
   world.PlanetX[5] = -900;
   world.PlanetY[5] = 300;
-  game.ZRedraw();
-  game.ZRedraw();
+  game.view.ZRedraw();
+  game.view.ZRedraw();
   RepaintCounter counter;
   std::vector<platform::Control*> watched = {&form1.Picture1, &form1.Picture2};
   for (int i = 1; i <= world.ShipCount; ++i) watched.push_back(&form1.FSA(i));
@@ -270,7 +270,7 @@ TEST_F(ViewRefresh, RepaintsOnlyWhatChanged) {
 
   // At rest: stars, starbases, planets and sprites are set again to what they show; only the
   // standing ship's chart point is erased and plotted again, one pixel twice.
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(counter.changes, 0);
   EXPECT_EQ(counter.pixels, 2);
 
@@ -278,7 +278,7 @@ TEST_F(ViewRefresh, RepaintsOnlyWhatChanged) {
   // another.
   counter = RepaintCounter{};
   world.ShipX[3] = 1800;
-  game.ZRedraw();
+  game.view.ZRedraw();
   EXPECT_EQ(counter.changes, 1);
   EXPECT_EQ(counter.pixels, 2);
 }

@@ -101,7 +101,7 @@ main_geometry=$(geometry "$main")
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
 menu=$((height - 457))
 ((menu > 0 && menu < 40)) || fail "main window height $height leaves no menu bar"
-[[ "$(geometry "$sensors")" == *"X=624 Y=112 WIDTH=155 HEIGHT=205"* ]] ||
+[[ "$(geometry "$sensors")" == *"X=651 Y=112 WIDTH=155 HEIGHT=205"* ]] ||
   fail "Sensors window at $(geometry "$sensors")"
 top=$((107 + menu))
 sleep 0.5
@@ -133,7 +133,7 @@ shot shields
 # The running light of the Sensors window moves.
 lit() {
   for i in $(seq 0 9); do
-    [[ "$(pixel "$1" $((638 + 14 * i)) 301)" == "255,255,0" ]] && echo "$i"
+    [[ "$(pixel "$1" $((665 + 14 * i)) 301)" == "255,255,0" ]] && echo "$i"
   done
   true
 }

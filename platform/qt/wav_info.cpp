@@ -1,11 +1,11 @@
-#include "platform/wav_info.h"
+#include "platform/qt/wav_info.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 
-namespace platform {
+namespace platform::qt {
 namespace {
 
 std::uint32_t le32(const unsigned char* p) {
@@ -59,4 +59,4 @@ std::optional<WavInfo> readWavInfo(const std::string& path) {
   return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace platform::qt

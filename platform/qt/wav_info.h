@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace platform::qt {
 
 struct WavInfo {
   int channels = 0;
@@ -16,4 +16,4 @@ struct WavInfo {
 // The header of a RIFF/WAVE PCM file, or nothing when the file is missing or not such a file.
 std::optional<WavInfo> readWavInfo(const std::string& path);
 
-}  // namespace platform
+}  // namespace platform::qt

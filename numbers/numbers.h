@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/control.h"
+#include "numbers/rect.h"
 
-namespace core {
+namespace numbers {
 
 // The plain text of a number: 1000, 998.5, -3, 0.5 (up to 15 significant digits).
 std::string numberText(double value);
@@ -38,6 +38,6 @@ inline constexpr double kViewRange = 3400;
 bool inView(double x, double y, double playerX, double playerY);
 
 // Whether two rectangles overlap with positive area; touching edges do not overlap.
-bool overlaps(const platform::Rect& a, const platform::Rect& b);
+bool overlaps(const Rect& a, const Rect& b);
 
-}  // namespace core
+}  // namespace numbers

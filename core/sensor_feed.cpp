@@ -1,11 +1,12 @@
-// What a click on a sprite of the view shows in the Sensors window, which ship the window
-// follows from then on, and what the other rules push into it for that ship.
-#include "core/game.h"
-#include "core/numbers.h"
+#include "core/sensor_feed.h"
+
+#include "numbers/numbers.h"
 
 namespace core {
 
-void Game::showShip(int i) {
+using numbers::numberText;
+
+void SensorFeed::showShip(int i) {
   if (world.ShipDestroyed[i]) return;
   Form3.ELev.setText(numberText(world.ShipEnergy[i]));
   Form3.DLev.setText(numberText(world.ShipDamage[i]));
@@ -14,7 +15,7 @@ void Game::showShip(int i) {
   Form3.Image1.setPicture(Form1.FSA(i).picture());
 }
 
-void Game::showOwnShip() {
+void SensorFeed::showOwnShip() {
   Form3.ELev.setText(numberText(world.Energy));
   Form3.DLev.setText(numberText(world.Damage));
   Form3.ShipName.setText("Galaxy-class");
@@ -23,40 +24,42 @@ void Game::showOwnShip() {
   Form3.Image1.setPicture(Form1.EP8.picture());
 }
 
-void Game::showStarbase(int k) {
+void SensorFeed::showStarbase(int k) {
   Form3.ShipName.setText("Federation Starbase");
   Form3.Image1.setPicture(Form1.RB(k).picture());
 }
 
-void Game::clickPlanet() {
+void SensorFeed::clickPlanet() {
   Form1.Timer3.stop();
   Form3.Image1.setPicture(Form1.NoImage.picture());
 }
 
-void Game::pushShipReadouts(int i) {
+void SensorFeed::pushShipReadouts(int i) {
   if (world.SensorTarget != i) return;
   Form3.ELev.setText(numberText(world.ShipEnergy[i]));
   Form3.DLev.setText(numberText(world.ShipDamage[i]));
 }
 
-void Game::pushShipDestroyed(int i) {
+void SensorFeed::pushShipDestroyed(int i) {
   if (world.SensorTarget != i) return;
   Form3.ELev.setText("0");
   Form3.DLev.setText("2000");
 }
 
-void Game::pushShipPicture(int i) {
+void SensorFeed::pushShipPicture(int i) {
   if (world.SensorTarget == i) Form3.Image1.setPicture(Form1.FSA(i).picture());
 }
 
-void Game::pushOwnShipReadouts() {
+void SensorFeed::pushOwnShipReadouts() {
   if (world.SensorTarget != SensorOwnShip) return;
   Form3.ELev.setText(numberText(world.Energy));
   Form3.DLev.setText(numberText(world.Damage));
 }
 
-void Game::pushOwnShipPicture() {
-  if (world.SensorTarget == SensorOwnShip) Form3.Image1.setPicture(Form1.EP8.picture());
+void SensorFeed::pushOwnShipPicture() {
+  if (world.SensorTarget == SensorOwnShip) {
+    Form3.Image1.setPicture(Form1.EP8.picture());
+  }
 }
 
 }  // namespace core

@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "numbers/numbers.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace core {
+namespace numbers {
 namespace {
 
 // Fixed or exponent notation with up to 15 significant digits and no trailing zeros.
@@ -31,40 +31,36 @@ std::string signedFieldText(double value) {
 }
 
 double textNumber(std::string_view text) {
-  // Blanks are ignored wherever they stand, as the number is read.
-  std::string compact;
-  for (char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact.push_back(c);
-  }
-  std::size_t at = 0;
+  // Leading blanks are skipped; the number ends at the first character that cannot continue it.
+  std::size_t at = text.find_first_not_of(" \t\n\r");
+  if (at == std::string_view::npos) return 0;
+  const auto digitAt = [&text](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
   std::string number;
-  if (at < compact.size() && (compact[at] == '+' || compact[at] == '-')) number += compact[at++];
+  if (text[at] == '+' || text[at] == '-') number += text[at++];
   bool digits = false;
-  while (at < compact.size() && std::isdigit(static_cast<unsigned char>(compact[at]))) {
-    number += compact[at++];
+  while (digitAt(at)) {
+    number += text[at++];
     digits = true;
   }
-  if (at < compact.size() && compact[at] == '.') {
-    number += compact[at++];
-    while (at < compact.size() && std::isdigit(static_cast<unsigned char>(compact[at]))) {
-      number += compact[at++];
+  if (at < text.size() && text[at] == '.') {
+    number += text[at++];
+    while (digitAt(at)) {
+      number += text[at++];
       digits = true;
     }
   }
   if (!digits) return 0;
   // An exponent counts only when digits follow it.
-  if (at < compact.size() && (compact[at] == 'E' || compact[at] == 'e')) {
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
     std::size_t exponentAt = at + 1;
     std::string exponent = "e";
-    if (exponentAt < compact.size() && (compact[exponentAt] == '+' || compact[exponentAt] == '-')) {
-      exponent += compact[exponentAt++];
+    if (exponentAt < text.size() && (text[exponentAt] == '+' || text[exponentAt] == '-')) {
+      exponent += text[exponentAt++];
     }
-    if (exponentAt < compact.size() &&
-        std::isdigit(static_cast<unsigned char>(compact[exponentAt]))) {
-      while (exponentAt < compact.size() &&
-             std::isdigit(static_cast<unsigned char>(compact[exponentAt]))) {
-        exponent += compact[exponentAt++];
-      }
+    if (digitAt(exponentAt)) {
+      while (digitAt(exponentAt)) exponent += text[exponentAt++];
       number += exponent;
     }
   }
@@ -100,9 +96,9 @@ bool inView(double x, double y, double playerX, double playerY) {
   return std::fabs(y - playerY) <= kViewRange && std::fabs(x - playerX) <= kViewRange;
 }
 
-bool overlaps(const platform::Rect& a, const platform::Rect& b) {
+bool overlaps(const Rect& a, const Rect& b) {
   return a.top + a.height > b.top && b.top + b.height > a.top && a.left + a.width > b.left &&
          b.left + b.width > a.left;
 }
 
-}  // namespace core
+}  // namespace numbers

@@ -1,0 +1,134 @@
+#include "core/helm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/sensor_feed.h"
+#include "core/ship_step.h"
+#include "core/view_refresh.h"
+#include "core/weapons.h"
+#include "numbers/numbers.h"
+#include "platform/keys.h"
+
+namespace core {
+namespace {
+
+namespace keys = platform::keys;
+namespace modifiers = platform::modifiers;
+using numbers::numberText;
+
+constexpr int kImpulseStep = 10;
+constexpr int kImpulseMax = 100;
+constexpr int kWarp10 = 1000;
+// The warp slider counts in warp factors; Speed in hundreds per factor.
+constexpr int kSpeedPerWarp = 100;
+
+}  // namespace
+
+void Helm::KeyDown(int keyCode, int shift) {
+  // The timed ship step waits while a thrust key is handled, and counts afresh after it.
+  const bool holdsTimer = keyCode == keys::kUp || (keyCode == keys::kDown && shift == 0);
+  if (holdsTimer) Form1.Timer2.stop();
+  if (shift == modifiers::kCtrl) weapons_.steer(Form1.Target, keyCode);
+  if (shift == modifiers::kShift) weapons_.steer(Form1.TTarget, keyCode);
+  if (shift == 0) {
+    switch (keyCode) {
+      case keys::kLeft:
+        world.Heading = static_cast<std::int16_t>(world.Heading == 0 ? 7 : world.Heading - 1);
+        break;
+      case keys::kRight:
+        world.Heading = static_cast<std::int16_t>(world.Heading == 7 ? 0 : world.Heading + 1);
+        break;
+      case keys::kUp:
+        thrust(+1);
+        break;
+      case keys::kDown:
+        thrust(-1);
+        break;
+      case keys::kPadPlus:
+        setSpeed(std::min(world.Speed + kImpulseStep, kImpulseMax));
+        break;
+      case keys::kPadMinus:
+        setSpeed(std::max(world.Speed - kImpulseStep, 0));
+        break;
+      case keys::kF1:
+        setSpeed(kWarp10);
+        break;
+      default:
+        break;
+    }
+  }
+  Form1.EP8.setPicture(Form1.EP.picture(world.Heading));
+  sensors_.pushOwnShipPicture();
+  if (holdsTimer) Form1.Timer2.start();
+}
+
+void Helm::thrust(int direction) {
+  const double a = numbers::headingAngle(world.Heading);
+  const double d = 2.0 * world.Speed;
+  const double dy = direction * d * std::cos(a);
+  const double dx = direction * d * std::sin(a);
+  platform::DrawingArea& chart = Form1.Picture2;
+  chart.plot(view_.chartX(world.PlayerX), view_.chartY(world.PlayerY), platform::colors::kBlack);
+  // The cost is taken in single precision.
+  world.Energy -= static_cast<double>(static_cast<float>(world.Speed) / 100.0f);
+  view_.YMovStars(dy);
+  view_.XMovStars(-dx);
+  world.PlayerY -= dy;
+  world.PlayerX += dx;
+  chart.plot(view_.chartX(world.PlayerX), view_.chartY(world.PlayerY), platform::colors::kWhite);
+  ships_.step();
+}
+
+void Helm::setSpeed(int speed) {
+  world.Speed = static_cast<std::int16_t>(speed);
+  Form1.Label1.setText(numberText(world.Speed));
+}
+
+void Helm::showSpeed() {
+  std::string text = "Speed";
+  text += ": ";
+  const double s = numbers::textNumber(Form1.Label1.text());
+  if (s == 0) {
+    text += "0";
+  } else if (s >= 100) {
+    text += "Warp ";
+    text += numbers::signedFieldText(s / 100);
+  } else {
+    text += numbers::signedFieldText(s / 10);
+    text += " Impuls";
+  }
+  Form1.Label4.setText(text);
+}
+
+void Helm::impulseChanged() {
+  sliderChanged(Form1.Option1, Form1.HScroll1.value());
+}
+
+void Helm::warpChanged() {
+  sliderChanged(Form1.Option2, kSpeedPerWarp * Form1.HScroll2.value());
+}
+
+void Helm::sliderChanged(platform::OptionButton& option, int speed) {
+  option.setSelected(true);
+  if (world.AutoActivate) {
+    world.Speed = static_cast<std::int16_t>(speed);
+    Form1.Picture1.setFocus();
+  }
+  // The readout shows the speed in force, changed or not.
+  Form1.Label1.setText(numberText(world.Speed));
+}
+
+void Helm::activate() {
+  setSpeed(Form1.Option1.selected() ? Form1.HScroll1.value()
+                                    : kSpeedPerWarp * Form1.HScroll2.value());
+  Form1.Picture1.setFocus();
+}
+
+void Helm::autoActivateClicked() {
+  world.AutoActivate = Form1.Check1.checked();
+  platform.writeSetting("Quorvane", "Settings", "AutoActivate",
+                        world.AutoActivate ? "True" : "False");
+}
+
+}  // namespace core

@@ -1,0 +1,46 @@
+// The helm: the keys of the main window (turns, thrust steps, speed keys, and the modifiers
+// that steer the crosshairs), the speed panel with its sliders, the speed readout, and the
+// auto-activate option kept in the settings store.
+#pragma once
+
+#include "core/game_rule.h"
+
+namespace core {
+
+class SensorFeed;
+class ShipStep;
+class ViewRefresh;
+class Weapons;
+
+class Helm : GameRule {
+ public:
+  Helm(GameContext& context, ViewRefresh& view, ShipStep& ships, Weapons& weapons,
+       SensorFeed& sensors)
+      : GameRule(context), view_(view), ships_(ships), weapons_(weapons), sensors_(sensors) {}
+
+  // The view's KeyDown: one key-down of the main window with its modifier state.
+  void KeyDown(int keyCode, int shift);
+  // Label1's Change: rebuilds the readout Label4 from the speed in Label1.
+  void showSpeed();
+  // A slider of the speed panel changed its value, or took the focus.
+  void impulseChanged();
+  void warpChanged();
+  // Activate (Command1).
+  void activate();
+  // The auto-activate box (Check1) was clicked.
+  void autoActivateClicked();
+
+ private:
+  // A forward (+1) or reverse (-1) thrust step.
+  void thrust(int direction);
+  // A new Speed, handed to the readout's setter.
+  void setSpeed(int speed);
+  void sliderChanged(platform::OptionButton& option, int speed);
+
+  ViewRefresh& view_;
+  ShipStep& ships_;
+  Weapons& weapons_;
+  SensorFeed& sensors_;
+};
+
+}  // namespace core
