@@ -7,54 +7,11 @@ set -euo pipefail
 program=$1
 closer=$2
 out=$3
-mkdir -p "$out"
-rm -f "$out"/*.png
+# shellcheck source=smoke_lib.sh
+source "$(dirname "$0")/smoke_lib.sh"
+start_x_server
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [[ -s "${work:-}/game.log" ]]; then
-    echo "The program's output:" >&2
-    cat "$work/game.log" >&2
-  fi
-  exit 1
-}
-
-# A private X server, runtime folder and settings folder: nothing of the user's is touched.
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-game=""
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2> /dev/null || true
-  kill "$xvfb" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
-
-now() { date +%s.%N; }
-# Arithmetic on decimals: calc prints a result, holds tells whether a comparison holds.
-calc() { awk "BEGIN { print $1 }"; }
-holds() { awk "BEGIN { exit !($1) }"; }
-shot() { import -window root "$out/$1.png"; }
-# The colour of a screen pixel of a screenshot, as "r,g,b".
-pixel() {
-  /usr/bin/convert "$out/$1.png" -format \
-    "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
-# The windows whose title is exactly the given one.
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
-geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
-
-started=$(now)
-"$program" > "$work/game.log" 2>&1 &
-game=$!
+start_game
 
 # The startup screen: a borderless 640 x 480 window at (51, 67).
 startup=""
@@ -79,17 +36,7 @@ blue=$(/usr/bin/convert "$out/startup.png" -crop 120x18+51+501 -fx 'b>0.7&&r<0.3
 holds "$blue > 0.02" || fail "no blue status line on the startup screen"
 
 # The main window and the Sensors window, not before the startup screen's minimum time.
-main=""
-sensors=""
-for _ in $(seq 400); do
-  for w in $(windows_named Quorvane); do
-    [[ "$w" != "$startup" ]] && main=$w
-  done
-  sensors=$(windows_named Sensors | head -n 1)
-  [[ -n "$main" && -n "$sensors" ]] && break
-  sleep 0.02
-done
-[[ -n "$main" && -n "$sensors" ]] || fail "main window or Sensors window missing"
+wait_for_game_windows
 shown=$(now)
 held=$(calc "$shown - $startup_seen")
 echo "startup screen held for $held s"
@@ -146,21 +93,5 @@ second=$(lit light2)
   fail "running light did not move ($first, $second)"
 
 # Closing the main window ends the program at once.
-ended() {
-  for _ in $(seq 50); do
-    kill -0 "$game" 2> /dev/null || return 0
-    sleep 0.05
-  done
-  return 1
-}
-"$closer" "$main" || fail "could not send the close request"
-if ! ended; then
-  # Seen about once in twenty runs under Xvfb: the first request never reaches the program's
-  # event loop. A player would click the close box again; so does the test, and says so.
-  echo "note: the first close request went unanswered; asking again" >&2
-  "$closer" "$main" || fail "could not send the close request"
-  ended || fail "the program did not end"
-fi
-wait "$game" || fail "the program ended with status $?"
-game=""
+close_and_expect_end "$main"
 echo "smoke test passed"

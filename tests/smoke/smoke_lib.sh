@@ -1,0 +1,99 @@
+# Shared by the smoke tests of the real program: a private X server (with a window manager when
+# asked), the program started in it, and small helpers to look at the screen and drive it.
+# A test sets `out` (its screenshot folder) and sources this file.
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s "${work:-}/game.log" ]]; then
+    echo "The program's output:" >&2
+    cat "$work/game.log" >&2
+  fi
+  exit 1
+}
+
+now() { date +%s.%N; }
+# Arithmetic on decimals: calc prints a result, holds tells whether a comparison holds.
+calc() { awk "BEGIN { print $1 }"; }
+holds() { awk "BEGIN { exit !($1) }"; }
+shot() { import -window root "$out/$1.png"; }
+# The colour of a screen pixel of a screenshot, as "r,g,b".
+pixel() {
+  /usr/bin/convert "$out/$1.png" -format \
+    "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+# The windows whose title is exactly the given one.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
+geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
+
+# A private X server, runtime folder and settings folder: nothing of the user's is touched.
+# Sets work and DISPLAY; cleans up on exit.
+start_x_server() {
+  mkdir -p "$out"
+  rm -f "$out"/*.png
+  work=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  xvfb=$!
+  game=""
+  wm=""
+  trap cleanup EXIT
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+cleanup() {
+  [[ -n "${game:-}" ]] && kill "$game" 2> /dev/null || true
+  [[ -n "${wm:-}" ]] && kill "$wm" 2> /dev/null || true
+  kill "$xvfb" 2> /dev/null || true
+  rm -rf "$work"
+}
+
+# Starts the program; sets game and started.
+start_game() {
+  started=$(now)
+  "$program" > "$work/game.log" 2>&1 &
+  game=$!
+}
+
+# Waits for the main window and the Sensors window; sets main and sensors. Skips the borderless
+# 640 x 480 startup screen, which shares the main window's title.
+wait_for_game_windows() {
+  main=""
+  sensors=""
+  for _ in $(seq 400); do
+    for w in $(windows_named Quorvane); do
+      [[ "$(geometry "$w")" != *"WIDTH=640 HEIGHT=480"* ]] && main=$w
+    done
+    sensors=$(windows_named Sensors | head -n 1)
+    [[ -n "$main" && -n "$sensors" ]] && break
+    sleep 0.02
+  done
+  [[ -n "$main" && -n "$sensors" ]] || fail "main window or Sensors window missing"
+}
+
+# Whether the program ends within a few seconds.
+ended() {
+  for _ in $(seq 50); do
+    kill -0 "$game" 2> /dev/null || return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Closes a window as its close box does and expects the program to end.
+close_and_expect_end() {
+  "$closer" "$1" || fail "could not send the close request"
+  if ! ended; then
+    # Seen about once in twenty runs under Xvfb: the first request never reaches the program's
+    # event loop. A player would click the close box again; so does the test, and says so.
+    echo "note: the first close request went unanswered; asking again" >&2
+    "$closer" "$1" || fail "could not send the close request"
+    ended || fail "the program did not end"
+  fi
+  wait "$game" || fail "the program ended with status $?"
+  game=""
+}
