@@ -59,6 +59,13 @@ int fireIntervalOf(int race, int templateInterval) {
 
 }  // namespace
 
+int jitteredHeading(int heading, double r) {
+  int jittered = static_cast<int>(roundHalfEven(heading + 3 * r - 1));
+  if (jittered > 7) jittered = 0;
+  if (jittered < 0) jittered = 7;
+  return jittered;
+}
+
 void ShipStep::step() {
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (world.ShipDestroyed[i]) continue;
@@ -117,11 +124,9 @@ void ShipStep::move(int i) {
 void ShipStep::HostileReaction(int i) {
   if (world.ShipSpeed[i] > 25)
     world.ShipSpeed[i] = static_cast<std::int16_t>(world.ShipSpeed[i] - 10);
-  // Course jitter of -1, 0, +1 or +2; the sprite keeps its picture until the next random turn.
-  int heading = static_cast<int>(roundHalfEven(world.ShipHeading[i] + 3 * Rnd.next() - 1));
-  if (heading > 7) heading = 0;
-  if (heading < 0) heading = 7;
-  world.ShipHeading[i] = static_cast<std::int16_t>(heading);
+  // The sprite keeps its picture until the next random turn.
+  world.ShipHeading[i] =
+      static_cast<std::int16_t>(jitteredHeading(world.ShipHeading[i], Rnd.next()));
 
   const int race = world.ShipRace[i];
   if (world.RaceState[race] <= 0 || world.ShipFiring[i]) return;

@@ -8,6 +8,10 @@
 namespace core {
 
 class SensorFeed;
+
+// A course jittered by a draw r in [0, 1): changed by -1, 0, +1 or +2 (rounded half to even),
+// then above 7 becomes 0 and, separately, below 0 becomes 7.
+int jitteredHeading(int heading, double r);
 class ViewRefresh;
 
 class ShipStep : GameRule {

@@ -53,6 +53,7 @@ void SimPlatform::yield() {
 }
 
 void SimPlatform::block(int ms) {
+  if (whileBlocked) whileBlocked(ms);
   nowMs_ += ms;
 }
 
@@ -131,10 +132,12 @@ void SimPlatform::unbind(Control& control) {
 }
 
 void SimPlatform::childAdded(Container&, Control& child) {
+  ++added_[child.kind()];
   bind(child);
 }
 
 void SimPlatform::childRemoved(Container&, Control& child) {
+  ++removed_[child.kind()];
   unbind(child);
 }
 

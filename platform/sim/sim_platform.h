@@ -59,12 +59,18 @@ class SimPlatform : public Platform, private ControlObserver {
   // The window last activated, or nullptr.
   const Window* activeWindow() const { return activeWindow_; }
   int yieldCount() const { return yieldCount_; }
+  // Controls put into, and taken out of, bound containers after their window was bound: the
+  // elements that control sets load and unload during play.
+  int controlsAdded(ControlKind kind) const { return count(added_, kind); }
+  int controlsRemoved(ControlKind kind) const { return count(removed_, kind); }
 
   // Test controls.
   // Playing time of sound files by path; a path not listed is a missing file.
   std::map<std::string, double> soundSeconds;
   // Runs while a message box is open, before it is dismissed.
   std::function<void()> whileMessageBoxOpen;
+  // Runs at the start of every block, with its length: what stays drawn while the thread is held.
+  std::function<void(int ms)> whileBlocked;
   // The wall clock: seconds since midnight at virtual time 0.
   double midnightOffsetSeconds = 0;
   // Settings that fail to be read or written.
@@ -117,7 +123,14 @@ class SimPlatform : public Platform, private ControlObserver {
   bool deliverNext(double limitMs, std::vector<const Timer*>* handled);
   void tick(Timer& timer);
 
+  static int count(const std::map<ControlKind, int>& counts, ControlKind kind) {
+    auto found = counts.find(kind);
+    return found == counts.end() ? 0 : found->second;
+  }
+
   double nowMs_ = 0;
+  std::map<ControlKind, int> added_;
+  std::map<ControlKind, int> removed_;
   std::uint64_t nextOrder_ = 0;
   std::map<Timer*, Scheduled> timers_;
   std::vector<Posted> posted_;
