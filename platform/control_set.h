@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -22,35 +24,47 @@ class ControlSet {
 
   explicit ControlSet(T& templ) : template_(templ) {}
 
-  T& operator()(int index) const { return index == 0 ? template_ : *elements_.at(index); }
-  bool exists(int index) const { return index == 0 || elements_.count(index) != 0; }
+  T& operator()(int index) const {
+    if (index == 0) return template_;
+    T* element = find(index);
+    if (element == nullptr) throw std::out_of_range("no element " + std::to_string(index));
+    return *element;
+  }
+  bool exists(int index) const { return index == 0 || find(index) != nullptr; }
   // How many elements load made and unload has not yet destroyed.
-  int loadedCount() const { return static_cast<int>(owned_.size()); }
+  int loadedCount() const { return loadedCount_; }
   // The loaded element with the lowest index, or nullptr; the layout's own elements do not
   // count.
-  const T* firstLoaded() const { return owned_.empty() ? nullptr : owned_.begin()->second.get(); }
+  const T* firstLoaded() const {
+    for (const std::unique_ptr<T>& element : owned_) {
+      if (element) return element.get();
+    }
+    return nullptr;
+  }
 
   // Makes an element that the layout places itself part of the set.
   void addLayoutElement(int index, T& element) {
-    elements_.emplace(index, &element);
+    slot(elements_, index) = &element;
     if (setup_) setup_(element, index);
   }
 
   // Gives every element, those already there and those loaded later, its handlers.
   void setElementSetup(ElementSetup setup) {
     setup_ = std::move(setup);
-    for (auto& [index, element] : elements_) setup_(*element, index);
+    for (std::size_t index = 1; index < elements_.size(); ++index) {
+      if (elements_[index] != nullptr) setup_(*elements_[index], static_cast<int>(index));
+    }
   }
 
-  // Creates element i unless it exists.
+  // Creates element i (1 or more) unless it exists.
   T& load(int index) {
-    auto found = elements_.find(index);
-    if (found != elements_.end()) return *found->second;
+    if (T* found = find(index)) return *found;
     std::unique_ptr<T> element = copyElement(template_, index);
     T& ref = *element;
     if (setup_) setup_(ref, index);
-    elements_.emplace(index, &ref);
-    owned_.emplace(index, std::move(element));
+    slot(elements_, index) = &ref;
+    slot(owned_, index) = std::move(element);
+    ++loadedCount_;
     if (Container* container = template_.parent()) {
       container->addInFrontOf(anchor_ ? anchor_() : template_, ref);
     }
@@ -58,11 +72,10 @@ class ControlSet {
   }
 
   void unload(int index) {
-    auto found = owned_.find(index);
-    if (found == owned_.end()) return;
-    std::unique_ptr<T> element = std::move(found->second);
-    owned_.erase(found);
-    elements_.erase(index);
+    if (index <= 0 || static_cast<std::size_t>(index) >= owned_.size() || !owned_[index]) return;
+    std::unique_ptr<T> element = std::move(owned_[index]);
+    elements_[index] = nullptr;
+    --loadedCount_;
     if (Container* container = element->parent()) container->remove(*element);
   }
 
@@ -71,12 +84,26 @@ class ControlSet {
   void placeNewElementsInFrontOf(StackAnchor anchor) { anchor_ = std::move(anchor); }
 
  private:
+  T* find(int index) const {
+    if (index <= 0 || static_cast<std::size_t>(index) >= elements_.size()) return nullptr;
+    return elements_[index];
+  }
+  // The entry of an index, the table grown to hold it.
+  template <typename Entry>
+  static Entry& slot(std::vector<Entry>& table, int index) {
+    if (index <= 0) throw std::out_of_range("element indexes start at 1");
+    if (static_cast<std::size_t>(index) >= table.size()) table.resize(index + 1);
+    return table[index];
+  }
+
   T& template_;
   StackAnchor anchor_;
   ElementSetup setup_;
-  std::map<int, T*> elements_;
+  // Every element by index, the layout's own among them; nullptr where none exists.
+  std::vector<T*> elements_;
   // The elements made by load; the layout's own elements are not owned here.
-  std::map<int, std::unique_ptr<T>> owned_;
+  std::vector<std::unique_ptr<T>> owned_;
+  int loadedCount_ = 0;
 };
 
 }  // namespace platform

@@ -131,6 +131,12 @@ double DrawingArea::innerOffset() const {
 }
 
 void DrawingArea::fitLayer() {
+  if (width() == fittedTo_.width && height() == fittedTo_.height &&
+      sunkenBorder_ == fittedSunken_) {
+    return;
+  }
+  fittedTo_ = rect();
+  fittedSunken_ = sunkenBorder_;
   const double inner = 2 * innerOffset();
   const int w = numbers::twipsToPixel(width() - inner);
   const int h = numbers::twipsToPixel(height() - inner);
@@ -153,11 +159,11 @@ void DrawingArea::line(double x1, double y1, double x2, double y2, Color color) 
   const int py1 = numbers::twipsToPixel(y1);
   const int px2 = numbers::twipsToPixel(x2);
   const int py2 = numbers::twipsToPixel(y2);
-  PixelLayer::forEachLinePixel(px1, py1, px2, py2, [&](int x, int y) { layer_.set(x, y, color); });
-  if (observer() != nullptr) {
-    observer()->pixelsChanged(*this, std::min(px1, px2), std::min(py1, py2), std::max(px1, px2),
-                              std::max(py1, py2));
-  }
+  // Only the pixels that change are repainted, not the box around a slanted line.
+  PixelLayer::forEachLinePixel(px1, py1, px2, py2, [&](int x, int y) {
+    if (layer_.set(x, y, color) && observer() != nullptr)
+      observer()->pixelsChanged(*this, x, y, x, y);
+  });
 }
 
 void DrawingArea::clear() {

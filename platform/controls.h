@@ -135,8 +135,11 @@ class DrawingArea : public Control, public Container {
   KeyHandler onKeyUp;
 
  private:
+  // Sizes the layer to the inner area; cheap when the size is what it was fitted to.
   void fitLayer();
   Color backColor_ = colors::kWhite;
+  Rect fittedTo_{0, 0, -1, -1};
+  bool fittedSunken_ = false;
   bool sunkenBorder_ = false;
   PixelLayer layer_;
   long plotCount_ = 0;

@@ -1,18 +1,24 @@
 // The new world that the main window's load builds.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "numbers/numbers.h"
+#include "platform/random.h"
 
 #include "tests/rules/game_fixture.h"
 
 namespace core {
 namespace {
 
-const std::set<std::string> kGoodsNames = {
+const std::vector<std::string> kGoodsInOrder = {
     "Medical supplies", "Trilithium", "Scientific equipment",   "Corbonite",
     "Romulan ale",      "Gagh",       "Body of a dead Klingon", "Biomass",
     "Artefacts"};
+const std::set<std::string> kGoodsNames(kGoodsInOrder.begin(), kGoodsInOrder.end());
 
 // Every object holds a good in each of slots 1..20 and nothing in slots 21..50.
 template <typename Cargo>
@@ -165,6 +171,46 @@ TEST_F(NewWorld, ShowsTheSpeedAndTheBarsAndSetsTheEnglishCaptions) {
       {form1.Command5.caption(), "Pause"},
   };
   for (const auto& [actual, expected] : captions) EXPECT_EQ(actual, expected);
+}
+
+TEST_F(NewWorld, TakesEveryDrawInItsOrder) {
+  platform::Random replay;
+  const auto good = [&replay] {
+    return kGoodsInOrder.at(static_cast<std::size_t>(std::floor(replay.next() * 9)));
+  };
+  for (int i = 1; i <= 50; ++i) {
+    EXPECT_EQ(world.StarX[i][1], numbers::toInt16(replay.next() * 5670)) << "star " << i;
+    EXPECT_EQ(world.StarY[i][1], numbers::toInt16(replay.next() * 5580)) << "star " << i;
+  }
+  replay.reseed(43210.25);
+  for (int i = 1; i <= 100; ++i) {
+    const double x = replay.next() * 1000000 - 500000;
+    const double y = replay.next() * 1000000 - 500000;
+    if (i > 1) {
+      EXPECT_EQ(world.PlanetX[i], x) << "planet " << i;
+      EXPECT_EQ(world.PlanetY[i], y) << "planet " << i;
+    }
+    for (int slot = 1; slot <= 20; ++slot) ASSERT_EQ(world.PlanetCargo(slot, i), good());
+  }
+  for (int i = 1; i <= 100; ++i) {
+    const platform::Picture picture =
+        form1.PTyp.picture(static_cast<int>(std::floor(replay.next() * 13)));
+    if (i > 1) {
+      EXPECT_EQ(form1.Planet(i).picture(), picture) << "planet " << i;
+    }
+  }
+  for (int i = 10; i <= 20; ++i) {
+    EXPECT_EQ(world.ShipRace[i], static_cast<int>(std::floor(5 * replay.next()))) << "ship " << i;
+  }
+  for (int j = 1; j <= 50; ++j) {
+    EXPECT_EQ(world.ShipX[j], replay.next() * 100000 - 50000) << "ship " << j;
+    EXPECT_EQ(world.ShipY[j], replay.next() * 100000 - 50000) << "ship " << j;
+    for (int slot = 1; slot <= 20; ++slot) ASSERT_EQ(world.ShipCargo(slot, j), good());
+  }
+  for (int j = 2; j <= 10; ++j) {
+    EXPECT_EQ(world.BaseX[j], replay.next() * 1000000 - 500000) << "starbase " << j;
+    EXPECT_EQ(world.BaseY[j], replay.next() * 1000000 - 500000) << "starbase " << j;
+  }
 }
 
 TEST_F(NewWorld, PlaysTheStartSoundByItsBareName) {

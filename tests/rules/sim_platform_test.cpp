@@ -60,6 +60,17 @@ TEST_F(TimerRules, ABusyThreadGetsOneTickAndMissedTicksAreNotMadeUp) {
   EXPECT_EQ(log, (std::vector<std::string>{"fast@100", "fast@550", "fast@650", "fast@750"}));
 }
 
+TEST_F(TimerRules, ATickDueJustWhenTheThreadIsFreeRunsOnce) {
+  window.load();
+  fast.onTick = [this] {
+    log.push_back("fast@" + std::to_string(int(sim.nowMs())));
+    if (log.size() == 1) sim.block(100);  // busy from 100 to exactly 200, when the next is due
+  };
+  slow.onTick = nullptr;
+  sim.runUntil(450);
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@100", "fast@200", "fast@300", "fast@400"}));
+}
+
 TEST_F(TimerRules, StartingOrReintervallingCountsAFullInterval) {
   window.load();
   slow.onTick = nullptr;
