@@ -58,7 +58,7 @@ class Platform {
   // A modal box with one OK button; returns when it is dismissed.
   virtual void messageBox(std::string_view text, std::string_view caption) = 0;
 
-  // The directory that holds the program, ending in a separator.
+  // The directory that holds the program's own files (its sounds), ending in a separator.
   virtual std::string programDirectory() = 0;
 
   // Ends the program at once: no window's close handling runs and nothing returns.

@@ -89,7 +89,8 @@ void QtPlatform::messageBox(std::string_view text, std::string_view caption) {
 }
 
 std::string QtPlatform::programDirectory() {
-  return QCoreApplication::applicationDirPath().toStdString() + "/";
+  // The game's own files: beside the program in its build folder, under share/ when installed.
+  return gameDataDirectory(QCoreApplication::applicationDirPath().toStdString() + "/");
 }
 
 void QtPlatform::endProgram() {

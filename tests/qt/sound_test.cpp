@@ -90,6 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"AbsolutePathAsGiven", "/opt/sounds/start.wav", "/opt/sounds/start.wav"}),
     CaseName());
 
+TEST(GameDataDirectory, IsBesideTheProgramInItsBuildFolderAndUnderShareWhenInstalled) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(prefix.isValid());
+  const std::string bin = prefix.path().toStdString() + "/bin/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin)));
+  EXPECT_EQ(gameDataDirectory(bin), bin);
+  ASSERT_TRUE(QDir().mkpath(prefix.path() + "/share/quorvane"));
+  EXPECT_EQ(gameDataDirectory(bin),
+            QDir(prefix.path()).canonicalPath().toStdString() + "/share/quorvane/");
+}
+
 class SoundTest : public QtAdapterTest {
  protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }

@@ -1,5 +1,6 @@
 // artgen: draws every picture and synthesizes every sound of the game.
 //   artgen <out-dir>                  writes <out-dir>/pictures/<key>.png, <out-dir>/sounds/*.wav
+//                                     and <out-dir>/icons/hicolor/<n>x<n>/apps/quorvane.png
 //   artgen --contact-sheet <file.png> writes one review sheet of all pictures
 #include <QDir>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include "assets/picture_catalog.h"
 #include "tools/artgen/contact_sheet.h"
 #include "tools/artgen/game_sounds.h"
+#include "tools/artgen/icon_art.h"
 #include "tools/artgen/picture_renderer.h"
 
 namespace {
@@ -34,6 +36,14 @@ bool writeAssets(const QString& outDir) {
     const QString key =
         QString::fromUtf8(entry.key.data(), static_cast<qsizetype>(entry.key.size()));
     if (!writePng(artgen::renderPicture(entry), root.filePath("pictures/" + key + ".png"))) {
+      return false;
+    }
+  }
+  // The desktop's icon theme, at the sizes desktops ask for.
+  for (const int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString folder = QString("icons/hicolor/%1x%1/apps").arg(pixels);
+    if (!root.mkpath(folder) || !writePng(artgen::renderIcon(QSize(pixels, pixels)),
+                                          root.filePath(folder + "/quorvane.png"))) {
       return false;
     }
   }
