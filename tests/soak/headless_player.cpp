@@ -1,0 +1,240 @@
+#include "tests/soak/headless_player.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+
+#include "core/game.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/sim/sim_platform.h"
+
+namespace soak {
+namespace {
+
+namespace keys = platform::keys;
+using platform::ControlKind;
+
+constexpr const char* kGameOverText = "You have destroyed the Enterprise!";
+// The most of each kind a game can hold at once.
+constexpr int kMostFireTimers = 50;
+constexpr int kMostTorpedoSprites = 100;
+
+bool finite(double value) {
+  return std::isfinite(value);
+}
+
+}  // namespace
+
+// One game: its platform, the game on it, and what the checks remember between events.
+struct HeadlessPlayer::Session {
+  platform::sim::SimPlatform sim;
+  core::Game game{sim};
+  core::World& world = game.world;
+  screens::MainWindow& form1 = game.Form1;
+  core::Table<int, 20> raceStates{};
+  core::Table<bool, 250> destroyed{};
+  std::size_t messagesSeen = 0;
+};
+
+HeadlessPlayer::HeadlessPlayer(std::uint64_t seed) : seed_(seed), random_(seed) {}
+
+HeadlessPlayer::~HeadlessPlayer() = default;
+
+void HeadlessPlayer::play(double virtualMs) {
+  const double until = stats_.virtualMs + virtualMs;
+  while (stats_.virtualMs < until) {
+    if (!session_) newGame();
+    const double before = session_->sim.nowMs();
+    try {
+      act();
+      check();
+    } catch (const platform::sim::ProgramEnded&) {
+      // The only way a game may end here: the game-over sequence, with its one message.
+      const auto& messages = session_->sim.messages();
+      int gameOvers = 0;
+      for (const auto& message : messages) gameOvers += message.text == kGameOverText ? 1 : 0;
+      if (gameOvers != 1 || messages.back().text != kGameOverText) {
+        broken("the game ended without exactly one closing message");
+      }
+      session_.reset();
+    }
+    if (session_) stats_.virtualMs += session_->sim.nowMs() - before;
+    ++stats_.events;
+    ++step_;
+  }
+}
+
+void HeadlessPlayer::newGame() {
+  session_ = std::make_unique<Session>();
+  session_->sim.midnightOffsetSeconds = static_cast<double>(random_() % 8640000) / 100;
+  session_->sim.soundSeconds[session_->sim.programDir + "tea, earl Gray, Hot.wav"] = 1.5;
+  session_->game.Main();
+  ++stats_.games;
+  check();
+}
+
+void HeadlessPlayer::act() {
+  Session& s = *session_;
+  switch (random_() % 8) {
+    case 0:
+    case 1:
+    case 2:
+      pressKeys();
+      break;
+    case 3:
+      clickSomething();
+      break;
+    case 4:
+      useThePanels();
+      break;
+    case 5:
+      flyFar();
+      break;
+    case 6:
+      // A release on the power bar anywhere, beyond both ends too.
+      s.form1.Picture5.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
+      break;
+    default:
+      break;
+  }
+  s.sim.runFor(static_cast<double>(random_() % 600));
+}
+
+void HeadlessPlayer::pressKeys() {
+  static constexpr std::array kCodes = {
+      keys::kLeft, keys::kUp,      keys::kRight, keys::kDown, keys::kPadPlus, keys::kPadMinus,
+      keys::kF1,   keys::kControl, keys::kShift, keys::kAlt,  9 /* Tab */,    65 /* A */};
+  Session& s = *session_;
+  const int code = kCodes[random_() % kCodes.size()];
+  const int shift = static_cast<int>(random_() % 8);
+  // Held keys repeat as key-downs and end in one key-up, with a modifier state of its own.
+  const int repeats = 1 + static_cast<int>(random_() % 4 == 0 ? random_() % 20 : 0);
+  for (int k = 0; k < repeats; ++k) {
+    platform::deliverKeyDown(s.form1, code, shift);
+    s.sim.runFor(static_cast<double>(random_() % 40));
+  }
+  platform::deliverKeyUp(s.form1, code, static_cast<int>(random_() % 8));
+}
+
+void HeadlessPlayer::clickSomething() {
+  Session& s = *session_;
+  platform::DrawingArea& view = s.form1.Picture1;
+  const double x = static_cast<double>(random_() % 5670);
+  const double y = static_cast<double>(random_() % 5580);
+  platform::Control* target = platform::clickTargetAt(view, x, y);
+  if (target == nullptr) {
+    platform::deliverClick(view);
+    return;
+  }
+  platform::deliverClick(*target);
+  if (random_() % 3 == 0 && target->parent() != nullptr) platform::deliverDoubleClick(*target);
+}
+
+void HeadlessPlayer::useThePanels() {
+  Session& s = *session_;
+  screens::MainWindow& f = s.form1;
+  switch (random_() % 11) {
+    case 0:
+      f.Kommunikation.click();
+      break;
+    case 1:
+      f.Energie.click();
+      break;
+    case 2:
+      platform::deliverClick(f.Label2[random_() % 3]);
+      break;
+    case 3:
+      f.HScroll1.setFocus();
+      f.HScroll1.setValue(static_cast<int>(random_() % 11));
+      break;
+    case 4:
+      f.HScroll2.setFocus();
+      f.HScroll2.setValue(static_cast<int>(random_() % 11));
+      break;
+    case 5:
+      f.Command1.click();
+      break;
+    case 6:
+      f.Check1.click();
+      break;
+    case 7:
+      f.VScroll1.setValue(20 + static_cast<int>(random_() % 281));
+      break;
+    case 8:
+      // Pause, its box dismissed at once.
+      f.Command5.click();
+      break;
+    case 9:
+      f.Info.onClick();
+      s.sim.runFor(static_cast<double>(random_() % 2000));
+      s.game.Startup.Command1.click();
+      break;
+    default:
+      f.Command2.click();
+      break;
+  }
+}
+
+void HeadlessPlayer::flyFar() {
+  Session& s = *session_;
+  const int turns = static_cast<int>(random_() % 8);
+  for (int k = 0; k < turns; ++k) platform::deliverKeyDown(s.form1, keys::kRight, 0);
+  const std::array speedKeys = {keys::kF1, keys::kPadPlus, keys::kPadMinus};
+  platform::deliverKeyDown(s.form1, speedKeys[random_() % speedKeys.size()], 0);
+  const int thrusts = static_cast<int>(random_() % 60);
+  for (int k = 0; k < thrusts; ++k) {
+    platform::deliverKeyDown(s.form1, random_() % 4 == 0 ? keys::kDown : keys::kUp, 0);
+    s.sim.runFor(static_cast<double>(random_() % 80));
+  }
+}
+
+void HeadlessPlayer::check() {
+  Session& s = *session_;
+  core::World& w = s.world;
+  screens::MainWindow& f = s.form1;
+  for (int i = 1; i <= w.ShipCount; ++i) {
+    if (w.ShipFiring[i] != f.FerengiFire.exists(i)) broken("ShipFiring differs from its timer");
+    if (w.ShipHeading[i] < 0 || w.ShipHeading[i] > 7) broken("a ship's heading left 0..7");
+    if (s.destroyed[i] && !w.ShipDestroyed[i]) broken("a destroyed ship came back");
+    s.destroyed[i] = w.ShipDestroyed[i];
+    if (!finite(w.ShipX[i]) || !finite(w.ShipY[i])) broken("a ship's position is not finite");
+  }
+  if (w.HitAnimActive != f.Expo.exists(1)) broken("HitAnimActive differs from its sprite");
+  if (w.Heading < 0 || w.Heading > 7) broken("the player's heading left 0..7");
+  for (int race = 0; race <= 4; ++race) {
+    if (w.RaceState[race] < s.raceStates[race]) broken("a race's state went down");
+    s.raceStates[race] = w.RaceState[race];
+  }
+  if (!finite(w.PlayerX) || !finite(w.PlayerY) || !finite(w.Energy) || !finite(w.Damage)) {
+    broken("the player's position, energy or damage is not finite");
+  }
+  const int timersAlive = f.FerengiFire.loadedCount() + f.FerengiExplosion.loadedCount();
+  if (s.sim.controlsAdded(ControlKind::kTimer) !=
+      s.sim.controlsRemoved(ControlKind::kTimer) + timersAlive) {
+    broken("timers created differ from those destroyed and alive");
+  }
+  const int spritesAlive = f.FSA.loadedCount() + f.Planet.loadedCount() + f.RB.loadedCount() +
+                           f.Expo.loadedCount() + f.Tpd.loadedCount();
+  if (s.sim.controlsAdded(ControlKind::kImage) !=
+      s.sim.controlsRemoved(ControlKind::kImage) + spritesAlive) {
+    broken("sprites created differ from those destroyed and alive");
+  }
+  if (f.FerengiFire.loadedCount() > kMostFireTimers ||
+      f.FerengiExplosion.loadedCount() > w.ShipCount || f.Expo.loadedCount() > 1 ||
+      f.Tpd.loadedCount() > kMostTorpedoSprites) {
+    broken("more timers or sprites alive than the game can hold");
+  }
+  const auto& messages = s.sim.messages();
+  for (; s.messagesSeen < messages.size(); ++s.messagesSeen) {
+    if (messages[s.messagesSeen].text != "Pause") broken("a message other than Pause in play");
+  }
+}
+
+void HeadlessPlayer::broken(const std::string& what) const {
+  std::ostringstream message;
+  message << what << " (seed " << seed_ << ", game " << stats_.games << ", step " << step_ << ")";
+  throw InvariantBroken(message.str());
+}
+
+}  // namespace soak
