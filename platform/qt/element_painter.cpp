@@ -35,14 +35,17 @@ int textFlags(Alignment alignment) {
 // not narrow cleanly.
 void paintCondensed(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
                     int naturalWidth, const Label& label) {
-  QImage strip(naturalWidth, box.height(), QImage::Format_ARGB32_Premultiplied);
+  // At the screen's own density, so the text stays sharp on high-density screens.
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  QImage strip(QSize(naturalWidth, box.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+  strip.setDevicePixelRatio(ratio);
   strip.fill(Qt::transparent);
   {
     QPainter stripPainter(&strip);
     stripPainter.setFont(font);
     stripPainter.setPen(toQColor(label.foreColor()));
-    stripPainter.drawText(strip.rect(), textFlags(label.alignment()) & ~Qt::AlignHorizontal_Mask,
-                          text);
+    stripPainter.drawText(QRect(0, 0, naturalWidth, box.height()),
+                          textFlags(label.alignment()) & ~Qt::AlignHorizontal_Mask, text);
   }
   const double scale = std::max(kNarrowestText, static_cast<double>(box.width()) / naturalWidth);
   const double width = naturalWidth * scale;
@@ -60,7 +63,7 @@ void paintLabel(QPainter& painter, const Label& label, const QRect& box) {
   if (!label.transparent()) painter.fillRect(box, toQColor(label.backColor()));
   if (label.text().empty() || box.isEmpty()) return;
   const QString text = QString::fromStdString(label.text());
-  const QFont font = toQFont(label.font());
+  const QFont font = toQFont(label.font(), painter.device()->devicePixelRatioF());
   const int naturalWidth = QFontMetrics(font).horizontalAdvance(text);
   if (naturalWidth > box.width()) {
     paintCondensed(painter, box, text, font, naturalWidth, label);
@@ -92,7 +95,7 @@ void paintShape(QPainter& painter, const Shape& shape, const QRect& box) {
 
 void paintImage(QPainter& painter, const Image& image, const QRect& box) {
   if (image.picture().empty()) return;
-  const QPixmap pixmap = pixmapFor(image.picture().key);
+  const QPixmap pixmap = pixmapFor(image.picture().key, painter.device()->devicePixelRatioF());
   if (pixmap.isNull()) return;
   if (image.stretch()) {
     painter.drawPixmap(box, pixmap);
@@ -124,6 +127,7 @@ QRect elementBounds(const Control& control, QPoint origin) {
   if (control.kind() == ControlKind::kImage) {
     const auto& image = static_cast<const Image&>(control);
     if (!image.stretch() && !image.picture().empty()) {
+      // The layout size of the picture, whatever the density of its source.
       return box.united(QRect(box.topLeft(), pixmapFor(image.picture().key).size()));
     }
   }

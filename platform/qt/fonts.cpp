@@ -1,6 +1,7 @@
 #include "platform/qt/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace platform::qt {
@@ -24,6 +25,8 @@ struct Families {
   QString sansSerif;
   QString smallFonts;
   QString symbol;
+  // An outline face with about the widths of the classic sans serif.
+  QString outlineSans;
 };
 
 const Families& families() {
@@ -31,20 +34,23 @@ const Families& families() {
       loadFamily("/usr/share/wine/fonts/ms_sans_serif.ttf"),
       loadFamily("/usr/share/wine/fonts/small_fonts.ttf"),
       loadFamily("/usr/share/fonts/truetype/freefont/FreeSerif.ttf"),
+      loadFamily("/usr/share/fonts/truetype/freefont/FreeSans.ttf"),
   };
   return loaded;
 }
 
-QStringList familiesFor(const Font& font) {
+QStringList familiesFor(const Font& font, bool sharpScreen) {
   const Families& loaded = families();
-  const bool bitmapSize = font.points <= kLargestBitmapPoints;
+  const bool bitmapSize = font.points <= kLargestBitmapPoints && !sharpScreen;
   QStringList list;
   switch (font.face) {
     case FontFace::kSansSerif:
       if (bitmapSize && !loaded.sansSerif.isEmpty()) list << loaded.sansSerif;
+      if (sharpScreen && !loaded.outlineSans.isEmpty()) list << loaded.outlineSans;
       break;
     case FontFace::kSmallFonts:
       if (bitmapSize && !loaded.smallFonts.isEmpty()) list << loaded.smallFonts;
+      if (sharpScreen && !loaded.outlineSans.isEmpty()) list << loaded.outlineSans;
       break;
     case FontFace::kSymbol:
       if (!loaded.symbol.isEmpty()) list << loaded.symbol;
@@ -57,12 +63,16 @@ QStringList familiesFor(const Font& font) {
 
 }  // namespace
 
-QFont toQFont(const Font& font) {
+QFont toQFont(const Font& font, qreal devicePixelRatio) {
   QFont result;
-  result.setFamilies(familiesFor(font));
+  result.setFamilies(familiesFor(font, devicePixelRatio > 1));
   result.setPointSizeF(font.points);
   result.setBold(font.bold);
   return result;
+}
+
+qreal screenPixelRatio() {
+  return qApp != nullptr ? qApp->devicePixelRatio() : 1;
 }
 
 }  // namespace platform::qt

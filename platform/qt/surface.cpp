@@ -60,7 +60,7 @@ void paintSunkenFrame(QPainter& painter, const QRect& r) {
 
 // An etched frame whose top line runs through the middle of the caption.
 void paintGroupFrame(QPainter& painter, const GroupBox& group, const QRect& r) {
-  const QFont font = toQFont(Font{});
+  const QFont font = toQFont(Font{}, painter.device()->devicePixelRatioF());
   const QFontMetrics metrics(font);
   const int top = metrics.height() / 2;
   painter.setBrush(Qt::NoBrush);

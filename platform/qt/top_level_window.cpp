@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMenuBar>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/surface.h"
@@ -31,7 +32,9 @@ TopLevelWindow::TopLevelWindow(Window& window)
   setCentralWidget(client_);
   // Found by its title even without a frame to show it.
   setWindowTitle(QString::fromStdString(window.caption()));
-  if (!window.icon().empty()) setWindowIcon(QIcon(pixmapFor(window.icon().key)));
+  if (!window.icon().empty()) {
+    setWindowIcon(QIcon(pixmapFor(window.icon().key, screenPixelRatio())));
+  }
   if (!window.menuBar().empty()) buildMenuBar(*menuBar(), window.menuBar(), this);
   applyGeometry(window);
 }

@@ -166,7 +166,7 @@ QWidget* createWindowedWidget(Control& control, QWidget* parent, QObject* contex
     default:
       return nullptr;
   }
-  widget->setFont(toQFont(Font{}));
+  widget->setFont(toQFont(Font{}, screenPixelRatio()));
   return widget;
 }
 

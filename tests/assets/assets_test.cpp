@@ -117,6 +117,11 @@ TEST_P(EmbeddedPicture, LoadsFromResourcesAtItsSize) {
   ASSERT_FALSE(image.isNull()) << "cannot load " << resourcePath(expected.key).toStdString();
   EXPECT_EQ(image.width(), expected.width);
   EXPECT_EQ(image.height(), expected.height);
+  // The source for screens of twice the density: drawn afresh at twice the size.
+  const QString doubled = resourcePath(expected.key).replace(".png", "@2x.png");
+  const QImage sharp(doubled);
+  ASSERT_FALSE(sharp.isNull()) << "cannot load " << doubled.toStdString();
+  EXPECT_EQ(sharp.size(), image.size() * 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPictures, EmbeddedPicture, testing::ValuesIn(expectedPictures()),

@@ -23,7 +23,8 @@ pixel() {
 }
 # The windows whose title is exactly the given one.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
-geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
+# A window's geometry as one line; empty once the window is gone.
+geometry() { { xdotool getwindowgeometry --shell "$1" 2> /dev/null || true; } | tr '\n' ' '; }
 
 # A private X server, runtime folder and settings folder: nothing of the user's is touched.
 # Sets work and DISPLAY; cleans up on exit.
@@ -33,7 +34,7 @@ start_x_server() {
   work=$(mktemp -d)
   export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
   mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
   xvfb=$!
   game=""
   wm=""
@@ -60,13 +61,18 @@ start_game() {
 }
 
 # Waits for the main window and the Sensors window; sets main and sensors. Skips the borderless
-# 640 x 480 startup screen, which shares the main window's title.
+# 640 x 480 startup screen (twice that at QT_SCALE_FACTOR=2), which shares the main window's
+# title.
 wait_for_game_windows() {
+  local scale=${QT_SCALE_FACTOR:-1}
+  local startup_size="WIDTH=$((640 * scale)) HEIGHT=$((480 * scale))"
   main=""
   sensors=""
   for _ in $(seq 400); do
     for w in $(windows_named Quorvane); do
-      [[ "$(geometry "$w")" != *"WIDTH=640 HEIGHT=480"* ]] && main=$w
+      local where
+      where=$(geometry "$w")
+      [[ -n "$where" && "$where" != *"$startup_size"* ]] && main=$w
     done
     sensors=$(windows_named Sensors | head -n 1)
     [[ -n "$main" && -n "$sensors" ]] && break

@@ -1,5 +1,6 @@
 // artgen: draws every picture and synthesizes every sound of the game.
-//   artgen <out-dir>                  writes <out-dir>/pictures/<key>.png, <out-dir>/sounds/*.wav
+//   artgen <out-dir>                  writes <out-dir>/pictures/<key>.png and <key>@2x.png,
+//                                     <out-dir>/sounds/*.wav
 //                                     and <out-dir>/icons/hicolor/<n>x<n>/apps/quorvane.png
 //   artgen --contact-sheet <file.png> writes one review sheet of all pictures
 #include <QDir>
@@ -35,7 +36,9 @@ bool writeAssets(const QString& outDir) {
   for (const assets::PictureEntry& entry : assets::pictureCatalog()) {
     const QString key =
         QString::fromUtf8(entry.key.data(), static_cast<qsizetype>(entry.key.size()));
-    if (!writePng(artgen::renderPicture(entry), root.filePath("pictures/" + key + ".png"))) {
+    // Each picture also at twice its size, for screens of twice the density.
+    if (!writePng(artgen::renderPicture(entry), root.filePath("pictures/" + key + ".png")) ||
+        !writePng(artgen::renderPicture(entry, 2), root.filePath("pictures/" + key + "@2x.png"))) {
       return false;
     }
   }

@@ -43,9 +43,9 @@ QImage draw(std::string_view key, QSize size) {
 
 }  // namespace
 
-QImage renderPicture(const assets::PictureEntry& entry) {
-  const QSize size(entry.widthTwips / assets::kTwipsPerPixel,
-                   entry.heightTwips / assets::kTwipsPerPixel);
+QImage renderPicture(const assets::PictureEntry& entry, int scale) {
+  const QSize size(scale * entry.widthTwips / assets::kTwipsPerPixel,
+                   scale * entry.heightTwips / assets::kTwipsPerPixel);
   QImage image = draw(entry.key, size);
   if (image.size() != size) {
     throw std::logic_error("picture " + std::string(entry.key) + " drawn at the wrong size");
