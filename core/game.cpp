@@ -11,6 +11,7 @@ Game::Game(platform::Platform& host) : context(host) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
+  wireCargo();
 }
 
 void Game::wireMainWindow() {
@@ -52,10 +53,14 @@ void Game::wireMainWindow() {
 
 void Game::wireSprites() {
   Form1.EP8.onClick = [this] { sensors.showOwnShip(); };
-  Form1.FSA.setElementSetup(
-      [this](platform::Image& ship, int i) { ship.onClick = [this, i] { sensors.showShip(i); }; });
-  Form1.Planet.setElementSetup(
-      [this](platform::Image& planet, int) { planet.onClick = [this] { sensors.clickPlanet(); }; });
+  Form1.FSA.setElementSetup([this](platform::Image& ship, int i) {
+    ship.onClick = [this, i] { sensors.showShip(i); };
+    ship.onDblClick = [this, i] { dialogs.openTrade(i); };
+  });
+  Form1.Planet.setElementSetup([this](platform::Image& planet, int k) {
+    planet.onClick = [this] { sensors.clickPlanet(); };
+    planet.onDblClick = [this, k] { dialogs.openPlanet(k, Form1.Planet(k).picture()); };
+  });
   Form1.RB.setElementSetup([this](platform::Image& base, int k) {
     base.onClick = [this, k] { sensors.showStarbase(k); };
   });
@@ -68,6 +73,18 @@ void Game::wireSpeedPanel() {
   Form1.HScroll2.onChange = [this] { helm.warpChanged(); };
   Form1.Command1.onClick = [this] { helm.activate(); };
   Form1.Check1.onClick = [this] { helm.autoActivateClicked(); };
+}
+
+void Game::wireCargo() {
+  Form1.SetPlanetInfo.onChange = [this] { transfers.planetListRefresh(); };
+  Form2.Label2.onClick = [this] { transfers.BeamDown(Form2.Combo1.selectedText()); };
+  Form2.Label3.onClick = [this] { transfers.BeamUp(Form2.Combo2.selectedText()); };
+  Form4.Command1.onClick = [this] {
+    transfers.TradeSell(Form4.List1.selectedText(), Form4.shipNumber());
+  };
+  Form4.Command2.onClick = [this] {
+    transfers.TradeBuy(Form4.List2.selectedText(), Form4.shipNumber());
+  };
 }
 
 void Game::Main() {

@@ -3,6 +3,8 @@
 // ticks.
 #pragma once
 
+#include "cargo/dialog_opening.h"
+#include "cargo/transfers.h"
 #include "core/game_context.h"
 #include "core/helm.h"
 #include "core/pause.h"
@@ -31,6 +33,8 @@ class Game {
   screens::StartupScreen& Startup = context.Startup;
   screens::MainWindow& Form1 = context.Form1;
   screens::SensorsWindow& Form3 = context.Form3;
+  cargo::PlanetDialog& Form2 = context.Form2;
+  cargo::TradeDialog& Form4 = context.Form4;
 
   SensorFeed sensors{context};
   PlayerStatus status{context, sensors};
@@ -40,11 +44,15 @@ class Game {
   Helm helm{context, view, ships, weapons, sensors};
   Setup setup{context, status};
   Pause pause{context};
+  cargo::Transfers transfers{
+      {world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2, Form4};
+  cargo::DialogOpening dialogs{transfers, Form1.SetPlanetInfo, Form2, Form4};
 
  private:
   void wireMainWindow();
   void wireSprites();
   void wireSpeedPanel();
+  void wireCargo();
   void exit();
 };
 

@@ -2,6 +2,8 @@
 // and the windows. The game owns one; each rule holds a reference to it.
 #pragma once
 
+#include "cargo/planet_dialog.h"
+#include "cargo/trade_dialog.h"
 #include "core/world.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -13,7 +15,7 @@ namespace core {
 
 struct GameContext {
   explicit GameContext(platform::Platform& host)
-      : platform(host), Startup(host), Form1(host), Form3(host) {}
+      : platform(host), Startup(host), Form1(host), Form3(host), Form2(host), Form4(host) {}
   GameContext(const GameContext&) = delete;
   GameContext& operator=(const GameContext&) = delete;
 
@@ -23,6 +25,8 @@ struct GameContext {
   screens::StartupScreen Startup;
   screens::MainWindow Form1;
   screens::SensorsWindow Form3;
+  cargo::PlanetDialog Form2;
+  cargo::TradeDialog Form4;
 };
 
 }  // namespace core

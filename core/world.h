@@ -7,23 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "cargo/goods_table.h"
+
 namespace core {
 
 // A table with entries 0..N.
 template <typename T, int N>
 using Table = std::array<T, N + 1>;
-
-// Cargo slots 0..50 of objects 0..Objects, addressed as (slot, object).
-template <int Objects>
-class CargoTable {
- public:
-  static constexpr int kSlots = 50;
-  std::string& operator()(int slot, int object) { return cells_.at(object).at(slot); }
-  const std::string& operator()(int slot, int object) const { return cells_.at(object).at(slot); }
-
- private:
-  std::array<std::array<std::string, kSlots + 1>, Objects + 1> cells_{};
-};
 
 // Race codes; they index RaceState and choose a ship's picture set.
 enum Race { kFerengi = 0, kCardassians = 1, kKlingons = 2, kRomulans = 3, kFederation = 4 };
@@ -81,9 +71,9 @@ struct World {
   Table<std::int16_t, 100> TorpedoY{};
 
   Table<std::string, 20> Goods{};
-  Table<std::string, 50> Hold{};
-  CargoTable<250> PlanetCargo;
-  CargoTable<250> ShipCargo;
+  cargo::GoodsTable Hold;
+  cargo::CargoTable PlanetCargo;
+  cargo::CargoTable ShipCargo;
 
   // The player's ship and the view.
   double PlayerX = 0;

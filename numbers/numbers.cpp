@@ -68,6 +68,10 @@ double textNumber(std::string_view text) {
   return std::isfinite(value) ? value : 0;
 }
 
+int textInteger(std::string_view text) {
+  return static_cast<int>(roundHalfEven(textNumber(text)));
+}
+
 double roundHalfEven(double value) {
   const double floor = std::floor(value);
   const double fraction = value - floor;

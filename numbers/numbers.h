@@ -21,6 +21,10 @@ std::string signedFieldText(double value);
 // " .5" reads 0.5, "12abc" reads 12).
 double textNumber(std::string_view text);
 
+// The integer value of a text: the number it begins with, rounded half to even; 0 when it
+// begins with none.
+int textInteger(std::string_view text);
+
 // Rounds to the nearest integer, halves to even.
 double roundHalfEven(double value);
 

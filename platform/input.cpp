@@ -81,6 +81,17 @@ void deliverMouseUp(Control& control, int button, int shift, double x, double y)
   if (area.onMouseUp) area.onMouseUp(button, shift, x, y);
 }
 
+void deliverClose(Window& window) {
+  switch (window.closeAction()) {
+    case CloseAction::kUnload:
+      window.unload();
+      break;
+    case CloseAction::kHide:
+      window.hide();
+      break;
+  }
+}
+
 Control* clickTargetAt(const Container& container, double x, double y) {
   for (Control* child : container.children()) {
     if (!child->visible() || !takesClicks(*child)) continue;

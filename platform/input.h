@@ -16,6 +16,10 @@ void deliverClick(Control& control);
 void deliverDoubleClick(Control& control);
 void deliverMouseUp(Control& control, int button, int shift, double x, double y);
 
+// The player's request to close a window (its close box, the window manager): the window is
+// unloaded or hidden, as its close action says.
+void deliverClose(Window& window);
+
 // The frontmost visible drawn element (label, image or shape) of a container that lies under
 // a point of its inner area and takes clicks, or nullptr.
 Control* clickTargetAt(const Container& container, double x, double y);

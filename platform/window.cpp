@@ -62,8 +62,14 @@ void Window::hide() {
 }
 
 void Window::unload() {
-  if (!loaded_) return;
-  if (onUnload) onUnload();
+  if (!loaded_ || unloading_) return;
+  unloading_ = true;
+  if (onUnload) {
+    // A copy runs: the handler may give the window other handlers.
+    const std::function<void()> handler = onUnload;
+    handler();
+  }
+  unloading_ = false;
   shown_ = false;
   setVisible(false);
   loaded_ = false;

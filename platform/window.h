@@ -24,6 +24,9 @@ enum class FrameStyle {
 
 enum class Pointer { kDefault, kHourglass };
 
+// What the player's request to close a window (its close box, the window manager) does.
+enum class CloseAction { kUnload, kHide };
+
 class Window : public Control, public Container {
  public:
   Window(Platform& platform, std::string name);
@@ -44,6 +47,8 @@ class Window : public Control, public Container {
   void setKeyPreview(bool preview) { keyPreview_ = preview; }
   const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
   void addMenu(MenuItem& menu) { menuBar_.push_back(&menu); }
+  CloseAction closeAction() const { return closeAction_; }
+  void setCloseAction(CloseAction action) { closeAction_ = action; }
 
   bool loaded() const { return loaded_; }
   bool shown() const { return shown_; }
@@ -52,7 +57,8 @@ class Window : public Control, public Container {
   // Loads the window first when it is not loaded.
   void show();
   void hide();
-  // Runs onUnload, then takes the window off the platform.
+  // Runs onUnload, then takes the window off the platform. An unload asked for while the
+  // window unloads (from onUnload itself) does nothing.
   void unload();
 
   Control* focused() const { return focused_; }
@@ -74,7 +80,9 @@ class Window : public Control, public Container {
   Pointer pointer_ = Pointer::kDefault;
   bool keyPreview_ = false;
   std::vector<MenuItem*> menuBar_;
+  CloseAction closeAction_ = CloseAction::kUnload;
   bool loaded_ = false;
+  bool unloading_ = false;
   bool shown_ = false;
   Control* focused_ = nullptr;
 };

@@ -16,6 +16,8 @@ using platform::colors::kYellow;
 SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "Form3") {
   place(*this, 9360, 1680, 2325, 3075);
   setFrameStyle(platform::FrameStyle::kSizable);
+  // Closed by the player, the window only hides: the game's pushes go on reaching it unseen.
+  setCloseAction(platform::CloseAction::kHide);
   setBackColor(kBlack);
 
   place(Image1, 105, 105, 960, 960);

@@ -51,7 +51,7 @@ Binder::~Binder() {
   }
   for (auto& [control, bound] : bound_) {
     if (auto* top = dynamic_cast<TopLevelWindow*>(bound.widget.data())) {
-      top->onCloseRequested = nullptr;
+      top->detach();
       delete top;
     }
   }
@@ -60,14 +60,6 @@ Binder::~Binder() {
 void Binder::bindWindow(Window& window) {
   if (bound_.count(&window) != 0) return;
   auto* top = new TopLevelWindow(window);
-  top->onCloseRequested = [&window] {
-    // A window with unload handling ends as the game says; any other is only hidden.
-    if (window.onUnload) {
-      window.unload();
-    } else {
-      window.hide();
-    }
-  };
   bound_[&window] = Bound{top, &top->client(), {}};
   controls_[top] = &window;
   windows_.push_back(&window);
@@ -113,7 +105,7 @@ void Binder::releaseWindow(Window& window) {
   if (top == nullptr) return;
   releaseMenuItems(window.menuBar());
   for (Control* child : window.children()) unbind(*child, nullptr);
-  top->onCloseRequested = nullptr;
+  top->detach();
   top->client().detach();
   forgetWidget(*top);
   window.setObserver(nullptr);

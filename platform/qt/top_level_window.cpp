@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMenuBar>
 
+#include "platform/input.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/pictures.h"
@@ -16,7 +17,8 @@ namespace {
 Qt::WindowFlags flagsFor(FrameStyle style) {
   switch (style) {
     case FrameStyle::kToolWindow:
-      return Qt::Tool;
+      // A small title bar with the close button only.
+      return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case FrameStyle::kNone:
       return Qt::Tool | Qt::FramelessWindowHint;
     case FrameStyle::kSizable:
@@ -28,7 +30,9 @@ Qt::WindowFlags flagsFor(FrameStyle style) {
 }  // namespace
 
 TopLevelWindow::TopLevelWindow(Window& window)
-    : QMainWindow(nullptr, flagsFor(window.frameStyle())), client_(new Surface(window, this)) {
+    : QMainWindow(nullptr, flagsFor(window.frameStyle())),
+      window_(&window),
+      client_(new Surface(window, this)) {
   setCentralWidget(client_);
   // Found by its title even without a frame to show it.
   setWindowTitle(QString::fromStdString(window.caption()));
@@ -56,7 +60,8 @@ void TopLevelWindow::applyGeometry(const Window& window) {
 
 void TopLevelWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (onCloseRequested) onCloseRequested();
+  // The window may be unloaded here, which detaches this widget and deletes it later.
+  if (window_ != nullptr) deliverClose(*window_);
 }
 
 }  // namespace platform::qt

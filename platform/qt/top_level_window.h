@@ -3,7 +3,6 @@
 
 #include <QMainWindow>
 #include <QRect>
-#include <functional>
 #include <optional>
 
 #include "platform/window.h"
@@ -20,13 +19,16 @@ class TopLevelWindow : public QMainWindow {
   // Places the frame and sizes the client area as the model says.
   void applyGeometry(const Window& window);
 
-  // What a close from the user (close box, window manager) does; the close itself is refused.
-  std::function<void()> onCloseRequested;
+  // Forgets the window: the widget is about to go and must not reach the model again.
+  void detach() { window_ = nullptr; }
 
  protected:
+  // A close from the user (close box, window manager) goes to the model, which unloads or
+  // hides the window; Qt's own close is refused.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  Window* window_;
   Surface* client_;
   // The frame's place and the client size last applied, so that a user's resizing stays
   // until the model moves or sizes the window itself.

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "numbers/units.h"
+#include "platform/controls.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -25,6 +28,39 @@ SimPlatform::~SimPlatform() = default;
 
 void SimPlatform::post(double atMs, std::function<void()> event) {
   posted_.push_back(Posted{atMs, nextOrder_++, std::move(event)});
+}
+
+void SimPlatform::keyDown(int keyCode, int shift) {
+  if (activeWindow_ == nullptr) return;
+  Window& window = *activeWindow_;
+  Control* focused = window.focused();
+  const bool arrow = keyCode == keys::kUp || keyCode == keys::kDown;
+  if (!window.keyPreview() && arrow && focused != nullptr &&
+      focused->kind() == ControlKind::kListBox) {
+    auto& list = static_cast<ListBox&>(*focused);
+    const int last = static_cast<int>(list.items().size()) - 1;
+    // With nothing selected, either arrow selects the first entry.
+    int row = list.selectedIndex() < 0 ? 0 : list.selectedIndex() + (keyCode == keys::kUp ? -1 : 1);
+    list.setSelectedIndex(std::clamp(row, 0, std::max(last, 0)));
+    return;
+  }
+  deliverKeyDown(window, keyCode, shift);
+}
+
+void SimPlatform::keyUp(int keyCode, int shift) {
+  if (activeWindow_ != nullptr) deliverKeyUp(*activeWindow_, keyCode, shift);
+}
+
+void SimPlatform::click(Control& control) {
+  if (Window* window = windowOf(control); window != nullptr && window->shown()) {
+    activeWindow_ = window;
+  }
+  deliverClick(control);
+}
+
+void SimPlatform::doubleClick(Control& control) {
+  click(control);
+  deliverDoubleClick(control);
 }
 
 bool SimPlatform::isScheduled(const Timer& timer) const {
@@ -158,10 +194,14 @@ void SimPlatform::bindWindow(Window& window) {
 
 void SimPlatform::showWindow(Window&) {}
 
-void SimPlatform::hideWindow(Window&) {}
+void SimPlatform::hideWindow(Window& window) {
+  if (activeWindow_ == &window) activeWindow_ = nullptr;
+}
 
 void SimPlatform::releaseWindow(Window& window) {
   unbind(window);
+  // The keyboard goes nowhere until the player clicks a window.
+  if (activeWindow_ == &window) activeWindow_ = nullptr;
 }
 
 void SimPlatform::placeBeside(Window& window, const Window& anchor, int gapPixels) {

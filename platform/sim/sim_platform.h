@@ -47,6 +47,15 @@ class SimPlatform : public Platform, private ControlObserver {
   // An event (a key, a click) that happens at a chosen time.
   void post(double atMs, std::function<void()> event);
 
+  // The player's input. A key goes to the window that has the keyboard, the one last
+  // activated; without key preview, a focused list box takes the arrows as the real one does.
+  // A click first gives the keyboard to the clicked control's window, as a desktop does; a
+  // double-click is a click followed by the double-click.
+  void keyDown(int keyCode, int shift);
+  void keyUp(int keyCode, int shift);
+  void click(Control& control);
+  void doubleClick(Control& control);
+
   bool isScheduled(const Timer& timer) const;
   // When the timer's next tick comes due; nothing when it is stopped or unknown.
   std::optional<double> nextTickMs(const Timer& timer) const;
@@ -138,7 +147,7 @@ class SimPlatform : public Platform, private ControlObserver {
   std::vector<MessageShown> messages_;
   std::map<std::string, std::string> settings_;
   bool ended_ = false;
-  const Window* activeWindow_ = nullptr;
+  Window* activeWindow_ = nullptr;
   int yieldCount_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QEventLoop>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/controls.h"
+#include "platform/input.h"
 #include "platform/menu.h"
 #include "qt_test_support.h"
 
@@ -73,6 +76,12 @@ TEST_F(WindowTest, FrameStylesGiveTheirWindowKinds) {
   EXPECT_NE(sizableTop->minimumSize(), sizableTop->maximumSize());
   EXPECT_EQ(toolTop->windowType(), Qt::Tool);
   EXPECT_EQ(toolTop->minimumSize(), toolTop->maximumSize());
+  // A small title bar with the close button only.
+  const Qt::WindowFlags toolFlags = toolTop->windowFlags();
+  EXPECT_TRUE(toolFlags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(toolFlags.testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(toolFlags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(toolFlags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(bareTop->windowType(), Qt::Tool);
   EXPECT_TRUE(bareTop->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(bareTop->minimumSize(), bareTop->maximumSize());
@@ -131,7 +140,7 @@ TEST_F(WindowTest, HourglassPointerShowsOnceTheLoopRuns) {
   EXPECT_EQ(top->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(WindowTest, UserCloseUnloadsAWindowWithUnloadHandling) {
+TEST_F(WindowTest, UserCloseUnloadsAWindowByDefault) {
   Window window(qt, "Main");
   window.setRect(pixelRect(0, 0, 100, 100));
   int unloads = 0;
@@ -148,19 +157,64 @@ TEST_F(WindowTest, UserCloseUnloadsAWindowWithUnloadHandling) {
   EXPECT_TRUE(top.isNull());
 }
 
-TEST_F(WindowTest, UserCloseOnlyHidesAWindowWithoutUnloadHandling) {
+TEST_F(WindowTest, UserCloseOnlyHidesAWindowThatHidesOnClose) {
   Window window(qt, "Sensors");
   window.setRect(pixelRect(0, 0, 100, 100));
+  window.setCloseAction(CloseAction::kHide);
+  int unloads = 0;
+  window.onUnload = [&] { ++unloads; };
   showWindow(window);
   QWidget* top = qt.widgetOf(window);
 
   top->close();
 
+  EXPECT_EQ(unloads, 0);
   EXPECT_TRUE(window.loaded());
   EXPECT_FALSE(window.shown());
   EXPECT_FALSE(top->isVisible());
   window.show();
   EXPECT_TRUE(top->isVisible());
+}
+
+// A tool window whose unload handling unloads it again and asks to close it again, as a
+// handler that tidies up by closing its own window would: it unloads once, its widget goes,
+// and it comes back whole when shown again.
+TEST_F(WindowTest, AWindowMayBeUnloadedFromItsOwnClose) {
+  Window window(qt, "Dialog");
+  window.setFrameStyle(FrameStyle::kToolWindow);
+  window.setRect(pixelRect(10, 10, 120, 80));
+  ListBox list("lstGoods");
+  list.setRect(pixelRect(5, 5, 100, 60));
+  window.add(list);
+  int unloads = 0;
+  window.onUnload = [&] {
+    ++unloads;
+    list.clear();
+    window.unload();
+    deliverClose(window);
+  };
+  showWindow(window);
+  list.addItem("Gagh");
+  QPointer<QWidget> top = qt.widgetOf(window);
+
+  top->close();
+  QTest::qWait(10);
+
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(window.loaded());
+  EXPECT_TRUE(top.isNull());
+  EXPECT_EQ(qt.widgetOf(list), nullptr);
+
+  showWindow(window);
+  list.addItem("Biomass");
+  auto* widget = static_cast<QListWidget*>(qt.widgetOf(list));
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->count(), 1);
+  EXPECT_EQ(widget->item(0)->text(), QString("Biomass"));
+  qt.widgetOf(window)->close();
+  QTest::qWait(10);
+  EXPECT_EQ(unloads, 2);
+  EXPECT_FALSE(window.loaded());
 }
 
 TEST_F(WindowTest, MenuItemsClickAndFollowCaptions) {

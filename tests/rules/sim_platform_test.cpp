@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/control_set.h"
+#include "platform/controls.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -170,6 +173,79 @@ TEST(SimRecordings, SoundsSettingsAndTheEnd) {
 
   EXPECT_THROW(sim.endProgram(), ProgramEnded);
   EXPECT_TRUE(sim.ended());
+}
+
+// The player's close request, as the close box makes it: by the window's own setting, an
+// unload (its handler runs once, even when it closes or unloads its own window again) or a
+// hide; either way the keyboard leaves the window.
+TEST(Closing, UnloadsOrHidesByTheWindowsOwnSetting) {
+  struct Case {
+    const char* name;
+    CloseAction action;
+    bool loadedAfter;
+    int unloads;
+  };
+  const Case cases[] = {{"unload", CloseAction::kUnload, false, 1},
+                        {"hide", CloseAction::kHide, true, 0}};
+  for (const Case& c : cases) {
+    SimPlatform sim;
+    Window window(sim, "Dialog");
+    Timer timer("Timer1", 100, true);
+    window.add(timer);
+    window.setCloseAction(c.action);
+    int unloads = 0;
+    window.onUnload = [&] {
+      ++unloads;
+      window.unload();
+      deliverClose(window);
+    };
+    window.show();
+    sim.activateWindow(window);
+
+    deliverClose(window);
+
+    EXPECT_EQ(window.loaded(), c.loadedAfter) << c.name;
+    EXPECT_FALSE(window.shown()) << c.name;
+    EXPECT_EQ(unloads, c.unloads) << c.name;
+    EXPECT_EQ(sim.isScheduled(timer), c.loadedAfter) << c.name;
+    EXPECT_EQ(sim.activeWindow(), nullptr) << c.name;
+  }
+}
+
+// Keys go to the window that has the keyboard; a click hands the keyboard to the clicked
+// control's window. Without key preview, a focused list box takes the arrows.
+TEST(Keyboard, FollowsTheActiveWindowAndAClickMovesIt) {
+  SimPlatform sim;
+  Window main(sim, "Main");
+  main.setKeyPreview(true);
+  std::vector<int> mainKeys;
+  main.onKeyDown = [&](int& code, int&) { mainKeys.push_back(code); };
+  DrawingArea view("View");
+  view.setTabIndex(0);
+  main.add(view);
+  Window dialog(sim, "Dialog");
+  ListBox list("List");
+  list.setTabIndex(0);
+  dialog.add(list);
+  for (const char* item : {"Gagh", "Biomass", "Artefacts"}) list.addItem(item);
+  main.show();
+  dialog.show();
+
+  sim.keyDown(keys::kDown, 0);  // nothing is active yet
+  sim.activateWindow(dialog);
+  sim.keyDown(keys::kDown, 0);
+  sim.keyDown(keys::kDown, 0);
+  sim.keyDown(keys::kUp, 0);
+  EXPECT_EQ(list.selectedText(), "Gagh");
+  for (int i = 0; i < 4; ++i) sim.keyDown(keys::kDown, 0);
+  EXPECT_EQ(list.selectedText(), "Artefacts");
+  EXPECT_TRUE(mainKeys.empty());
+
+  sim.click(view);
+  EXPECT_EQ(sim.activeWindow(), &main);
+  sim.keyDown(keys::kRight, 0);
+  EXPECT_EQ(mainKeys, std::vector<int>{keys::kRight});
+  EXPECT_EQ(list.selectedText(), "Artefacts");
 }
 
 }  // namespace

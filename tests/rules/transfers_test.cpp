@@ -1,0 +1,256 @@
+// The four transfers and the two list refreshes: what moves where, what is refused, and what
+// the dialogs' lists show afterwards.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/rules/cargo_fixture.h"
+
+namespace core {
+namespace {
+
+using Transfers = CargoGame;
+
+// Slots 1..4 of a table.
+Items firstSlots(const cargo::GoodsTable& table) {
+  return {table[1], table[2], table[3], table[4]};
+}
+
+void setSlots(cargo::GoodsTable& table, const Items& slots) {
+  for (int slot = 1; slot <= cargo::GoodsTable::kSlots; ++slot) {
+    table[slot] = slot <= static_cast<int>(slots.size()) ? slots[slot - 1] : "";
+  }
+}
+
+TEST_F(Transfers, EachOperationMovesOneItemAndRunsItsRefreshesInTurn) {
+  struct Case {
+    const char* name;
+    std::function<void(cargo::Transfers&)> run;
+    Items holdAfter;
+    Items planetAfter;
+    Items shipAfter;
+    bool refreshesTradeLists;
+  };
+  const Case cases[] = {
+      {"BeamDown",
+       [](cargo::Transfers& t) { t.BeamDown("Gagh"); },
+       {"", "", "Trilithium", "Gagh"},
+       {"Biomass", "Gagh", "Gagh", ""},
+       {"", "Romulan ale", "Gagh", ""},
+       false},
+      {"BeamUp",
+       [](cargo::Transfers& t) { t.BeamUp("Gagh"); },
+       {"Gagh", "Gagh", "Trilithium", "Gagh"},
+       {"Biomass", "", "", ""},
+       {"", "Romulan ale", "Gagh", ""},
+       false},
+      {"TradeSell",
+       [](cargo::Transfers& t) { t.TradeSell("Gagh", 12); },
+       {"", "", "Trilithium", "Gagh"},
+       {"Biomass", "", "Gagh", ""},
+       {"Gagh", "Romulan ale", "Gagh", ""},
+       true},
+      {"TradeBuy",
+       [](cargo::Transfers& t) { t.TradeBuy("Gagh", 12); },
+       {"Gagh", "Gagh", "Trilithium", "Gagh"},
+       {"Biomass", "", "Gagh", ""},
+       {"", "Romulan ale", "", ""},
+       true},
+  };
+  for (const Case& c : cases) {
+    setSlots(world.Hold, {"Gagh", "", "Trilithium", "Gagh"});
+    setSlots(world.PlanetCargo.of(7), {"Biomass", "", "Gagh"});
+    setSlots(world.ShipCargo.of(12), {"", "Romulan ale", "Gagh"});
+    setPlanet(7);
+    transfers.Trade(12);
+    const Items holdBefore = hold();
+    const Items shipBefore = ship(12);
+
+    c.run(transfers);
+
+    EXPECT_EQ(firstSlots(world.Hold), c.holdAfter) << c.name;
+    EXPECT_EQ(firstSlots(world.PlanetCargo.of(7)), c.planetAfter) << c.name;
+    EXPECT_EQ(firstSlots(world.ShipCargo.of(12)), c.shipAfter) << c.name;
+    EXPECT_EQ(form2.Combo1.items(), hold()) << c.name;
+    EXPECT_EQ(form2.Combo2.items(), planet(7)) << c.name;
+    // A beam leaves the Trade dialog's lists as they were.
+    EXPECT_EQ(form4.List1.items(), c.refreshesTradeLists ? hold() : holdBefore) << c.name;
+    EXPECT_EQ(form4.List2.items(), c.refreshesTradeLists ? ship(12) : shipBefore) << c.name;
+  }
+}
+
+TEST_F(Transfers, ATradeRefreshesThePlanetListsBeforeTheTradeLists) {
+  std::vector<std::string> created;
+  form2.onLoad = [&] { created.push_back("Planet"); };
+  form4.onLoad = [&] { created.push_back("Trade"); };
+  transfers.TradeSell("Medical supplies", 3);
+  EXPECT_EQ(created, (std::vector<std::string>{"Planet", "Trade"}));
+}
+
+// Neither dialog was opened: the trade creates both unseen, and the Planet dialog shows the
+// hold and the empty planet 0.
+TEST_F(Transfers, ATradeBeforeThePlanetDialogWasOpenedFillsItForPlanetZero) {
+  const std::string bought = world.ShipCargo(1, 4);
+  transfers.TradeBuy(bought, 4);
+  EXPECT_TRUE(form2.loaded());
+  EXPECT_FALSE(form2.shown());
+  EXPECT_EQ(form2.Combo1.items(), (Items{"Medical supplies", bought}));
+  EXPECT_TRUE(form2.Combo2.items().empty());
+  EXPECT_TRUE(form4.loaded());
+  EXPECT_FALSE(form4.shown());
+  EXPECT_EQ(form4.List2.items(), ship(4));
+  EXPECT_EQ(sim.activeWindow(), &form1);
+  EXPECT_EQ(form1.SetPlanetInfo.text(), "Label9");
+}
+
+TEST_F(Transfers, AtTheStartMedicalSuppliesGoesDownToTheTwentyFirstSlotOfAnyPlanet) {
+  for (int p : {1, 2, 50, 100}) {
+    setPlanet(p);
+    transfers.BeamDown("Medical supplies");
+    EXPECT_TRUE(world.Hold[1].empty()) << p;
+    EXPECT_EQ(world.PlanetCargo(21, p), "Medical supplies") << p;
+    EXPECT_TRUE(form2.Combo1.items().empty()) << p;
+    ASSERT_EQ(form2.Combo2.items().size(), 21u) << p;
+    EXPECT_EQ(form2.Combo2.items().back(), "Medical supplies") << p;
+    // Back into the hold for the next planet.
+    transfers.BeamUp("Medical supplies");
+    EXPECT_EQ(hold(), Items{"Medical supplies"}) << p;
+  }
+}
+
+TEST_F(Transfers, AFreedSlotIsTheFirstToBeFilledAgain) {
+  setSlots(world.PlanetCargo.of(5),
+           {"Gagh", "Biomass", "Trilithium", "Corbonite", "Gagh", "Trilithium"});
+  setPlanet(5);
+  transfers.BeamUp("Trilithium");
+  EXPECT_TRUE(world.PlanetCargo(3, 5).empty());
+  EXPECT_EQ(world.PlanetCargo(6, 5), "Trilithium");
+  EXPECT_EQ(hold(), (Items{"Medical supplies", "Trilithium"}));
+  transfers.BeamDown("Trilithium");
+  EXPECT_EQ(world.PlanetCargo(3, 5), "Trilithium");
+  EXPECT_EQ(form2.Combo2.items()[2], "Trilithium");
+}
+
+TEST_F(Transfers, BuyingAndSellingBackLeavesTheShipAsItWas) {
+  const cargo::GoodsTable before = world.ShipCargo.of(6);
+  const std::string item = world.ShipCargo(1, 6);
+  transfers.TradeBuy(item, 6);
+  EXPECT_TRUE(world.ShipCargo(1, 6).empty());
+  transfers.TradeSell(item, 6);
+  EXPECT_EQ(firstSlots(world.ShipCargo.of(6)), firstSlots(before));
+  EXPECT_EQ(ship(6), before.items());
+  EXPECT_EQ(hold(), Items{"Medical supplies"});
+}
+
+// Where the item cannot leave or cannot enter, no table changes and the lists still refresh.
+TEST_F(Transfers, NothingIsLostOrMadeWhenAnItemCannotMove) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"beaming up into a full hold", [this] { fill(world.Hold, "Artefacts"); },
+       [this] { transfers.BeamUp(world.PlanetCargo(1, 9)); }},
+      {"beaming down to a planet that holds 50 items",
+       [this] { fill(world.PlanetCargo.of(9), "Gagh"); },
+       [this] { transfers.BeamDown("Medical supplies"); }},
+      {"selling to a full ship", [this] { fill(world.ShipCargo.of(2), "Gagh"); },
+       [this] { transfers.TradeSell("Medical supplies", 2); }},
+      {"buying into a full hold", [this] { fill(world.Hold, "Biomass"); },
+       [this] { transfers.TradeBuy(world.ShipCargo(1, 2), 2); }},
+      {"beaming down what the hold does not hold", [] {},
+       [this] { transfers.BeamDown("Trilithium"); }},
+      {"beaming up another case of a name", [this] { world.PlanetCargo(1, 9) = "Gagh"; },
+       [this] { transfers.BeamUp("gagh"); }},
+      {"buying what the ship does not hold", [this] { world.ShipCargo.of(2) = {}; },
+       [this] { transfers.TradeBuy("Gagh", 2); }},
+  };
+  for (const Case& c : cases) {
+    world.Hold = {};
+    world.Hold[1] = "Medical supplies";
+    c.arrange();
+    setPlanet(9);
+    transfers.Trade(2);
+    form2.Combo2.setSelectedIndex(0);
+    const Items holdBefore = hold();
+    const Items planetBefore = planet(9);
+    const Items shipBefore = ship(2);
+
+    c.run();
+
+    EXPECT_EQ(hold(), holdBefore) << c.name;
+    EXPECT_EQ(planet(9), planetBefore) << c.name;
+    EXPECT_EQ(ship(2), shipBefore) << c.name;
+    // The refreshes ran: the selection is gone.
+    EXPECT_EQ(form2.Combo2.selectedIndex(), -1) << c.name;
+  }
+}
+
+// The Trade dialog still lists an item that was beamed down since: selling it takes nothing
+// from the hold and puts nothing into the ship.
+TEST_F(Transfers, SellingWhatAnOlderListShowsMakesNothing) {
+  game.dialogs.openTrade(8);
+  setPlanet(3);
+  transfers.BeamDown("Medical supplies");
+  ASSERT_EQ(form4.List1.items(), Items{"Medical supplies"});
+  const Items shipBefore = ship(8);
+
+  form4.List1.setSelectedIndex(0);
+  form4.Command1.click();
+
+  EXPECT_EQ(ship(8), shipBefore);
+  EXPECT_TRUE(hold().empty());
+  EXPECT_TRUE(form4.List1.items().empty());
+  EXPECT_EQ(world.PlanetCargo(21, 3), "Medical supplies");
+}
+
+// The arrows and the Sell and Buy buttons with nothing selected pass an empty name: no table
+// changes, both dialogs' lists are filled again and nothing stays selected.
+TEST_F(Transfers, AButtonWithNothingSelectedChangesNoTable) {
+  game.dialogs.openPlanet(4, form1.Planet(4).picture());
+  game.dialogs.openTrade(5);
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    platform::ListBox& selectedElsewhere;
+  };
+  const Case cases[] = {
+      {"down arrow", [&] { form2.Label2.onClick(); }, form2.Combo2},
+      {"up arrow", [&] { form2.Label3.onClick(); }, form2.Combo1},
+      {"Sell", [&] { form4.Command1.click(); }, form4.List2},
+      {"Buy", [&] { form4.Command2.click(); }, form4.List1},
+  };
+  for (const Case& c : cases) {
+    const Items holdBefore = hold();
+    const Items planetBefore = planet(4);
+    const Items shipBefore = ship(5);
+    c.selectedElsewhere.setSelectedIndex(0);
+
+    c.press();
+
+    EXPECT_EQ(hold(), holdBefore) << c.name;
+    EXPECT_EQ(planet(4), planetBefore) << c.name;
+    EXPECT_EQ(ship(5), shipBefore) << c.name;
+    EXPECT_EQ(c.selectedElsewhere.selectedIndex(), -1) << c.name;
+    EXPECT_EQ(form2.Combo1.items(), holdBefore) << c.name;
+    EXPECT_EQ(form2.Combo2.items(), planetBefore) << c.name;
+  }
+}
+
+TEST_F(Transfers, EveryAssignmentOfThePlanetNumberRefillsThePlanetLists) {
+  setPlanet(6);
+  form2.Combo2.setSelectedIndex(3);
+  world.PlanetCargo(2, 6) = "";
+  setPlanet(6);
+  EXPECT_EQ(form2.Combo2.items(), planet(6));
+  EXPECT_EQ(form2.Combo2.items().size(), 19u);
+  EXPECT_EQ(form2.Combo2.selectedIndex(), -1);
+  // A text that begins with no number means planet 0.
+  form1.SetPlanetInfo.setText("Planet");
+  EXPECT_TRUE(form2.Combo2.items().empty());
+  EXPECT_FALSE(form2.shown());
+}
+
+}  // namespace
+}  // namespace core
