@@ -60,6 +60,23 @@ class ClassicScrollBar : public QScrollBar {
   }
 };
 
+// A list box that selects nothing by taking the focus: Qt's view makes its first entry the
+// current one on focus, which would select it; a classic list box leaves the selection to the
+// user, and its arrows then start from the first entry.
+class ClassicListBox : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool hadCurrent = currentRow() >= 0;
+    // The model hears nothing of the current entry the view picks here.
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent) setCurrentRow(-1);
+  }
+};
+
 QWidget* createButton(Button& button, QWidget* parent, QObject* context) {
   auto* widget = new QPushButton(parent);
   QObject::connect(widget, &QPushButton::clicked, context, [&button] { deliverClick(button); });
@@ -103,7 +120,7 @@ QWidget* createScrollBar(ScrollBar& bar, QWidget* parent, QObject* context) {
 }
 
 QWidget* createListBox(ListBox& list, QWidget* parent, QObject* context) {
-  auto* widget = new QListWidget(parent);
+  auto* widget = new ClassicListBox(parent);
   QObject::connect(widget, &QListWidget::currentRowChanged, context,
                    [&list](int row) { list.setSelectedIndex(row); });
   return widget;

@@ -205,6 +205,36 @@ TEST_F(BindingsTest, ListBoxItemsAndSelectionGoBothWays) {
   EXPECT_EQ(widget.count(), 0);
 }
 
+// Taking the focus selects nothing; the arrows then select from the first entry, in the widget
+// and in the model alike, and a refill drops the selection.
+TEST_F(BindingsTest, AListBoxSelectsNothingByTakingTheFocus) {
+  ListBox list("lstCargo");
+  list.setRect(pixelRect(10, 10, 120, 100));
+  list.setTabIndex(0);
+  list.addItem("Dilithium");
+  list.addItem("Latinum");
+  window.add(list);
+  showWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(qt.widgetOf(window)));
+  auto& widget = this->widget<QListWidget>(list);
+  ASSERT_TRUE(widget.hasFocus());
+  EXPECT_EQ(list.selectedIndex(), -1);
+  EXPECT_TRUE(widget.selectedItems().isEmpty());
+
+  QTest::keyClick(&widget, Qt::Key_Down);
+  EXPECT_EQ(list.selectedText(), "Dilithium");
+  EXPECT_TRUE(widget.item(0)->isSelected());
+  QTest::keyClick(&widget, Qt::Key_Down);
+  EXPECT_EQ(list.selectedText(), "Latinum");
+
+  list.clear();
+  list.addItem("Tea");
+  EXPECT_EQ(list.selectedIndex(), -1);
+  EXPECT_TRUE(widget.selectedItems().isEmpty());
+  QTest::keyClick(&widget, Qt::Key_Up);
+  EXPECT_EQ(list.selectedText(), "Tea");
+}
+
 TEST_F(BindingsTest, ButtonClicksAndFollowsCaptionStateAndPlace) {
   Button button("cmdEngage");
   button.setRect(pixelRect(10, 10, 80, 25));

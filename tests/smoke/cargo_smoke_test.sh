@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# Trading in the real program, as a player does it: fly to planet 1, double-click it, beam the
+# medical supplies down with the down arrow; find a ship by its red point on the chart, fly to
+# it, double-click it and buy from it; close the Trade dialog; close the game.
+# Usage: cargo_smoke_test.sh PROGRAM X11_CLOSE OUTPUT_DIR
+set -euo pipefail
+program=$1
+closer=$2
+out=$3
+# shellcheck source=smoke_lib.sh
+source "$(dirname "$0")/smoke_lib.sh"
+start_x_server
+start_game
+wait_for_game_windows
+
+height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+top=$((107 + height - 457))
+# The view's inner area and the chart's inner area on the screen.
+view_x=32
+view_y=$((top + 51))
+chart_x=417
+chart_y=$((top + 34))
+# The player's sprite stands at (160, 152) of the view; one chart pixel is 600 world twips, and
+# the chart's pixel 104 holds world 0 to 599 (its centre is 1567.5 twips in, at scale 40).
+player_left=160
+player_top=152
+sleep 0.5
+
+# Waits for a window of a title; prints its id.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(windows_named "$1" | head -n 1)
+    [[ -n "$id" ]] && break
+    sleep 0.05
+  done
+  echo "$id"
+}
+# How many pixels of a screenshot's rectangle are dark (text).
+dark_pixels() {
+  /usr/bin/convert "$out/$1.png" -crop "$2" +repage -colorspace gray -threshold 40% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# The bounding box (WxH+X+Y, in the crop) of the pixels near one colour in a screenshot's
+# rectangle (a selection's highlight is a slight gradient).
+box_of_colour() {
+  /usr/bin/convert "$out/$1.png" -crop "$2" +repage -fuzz 12% -fill black +opaque "$3" \
+    -fill white -opaque "$3" -format '%@' info:
+}
+# Saves the light text of a list's selected row under a name, trimmed to its letters; fails
+# when no whole row of the list is highlighted.
+selected_row_text() {
+  local box list_width list_x list_y height
+  box=$(box_of_colour "$1" "$2" "$selection")
+  list_width=${2%%x*}
+  list_x=$(cut -d+ -f2 <<< "$2")
+  list_y=$(cut -d+ -f3 <<< "$2")
+  [[ "$box" == "${list_width}x"*+0+* ]] || fail "no selected row in the list at $2 ($box)"
+  height=$(cut -dx -f2 <<< "${box%%+*}")
+  /usr/bin/convert "$out/$1.png" -crop "120x$height+$list_x+$((list_y + ${box##*+}))" +repage \
+    -colorspace gray -threshold 80% -trim +repage "$out/$3.png"
+}
+
+# The keyboard goes to the helm once the player clicks the view. (On a bare X server the game
+# does not always have the keyboard at the start; a click on an empty part of the view gives
+# it to the main window, as it would for a player.)
+xdotool mousemove $((view_x + 300)) $((view_y + 40)) click 1
+sleep 0.2
+
+# Planet 1 lies at (5000, 50): heading right at warp 10, one thrust of 2000 brings it into view,
+# 3000 to the right of the player.
+xdotool key Right Right F1 Up
+sleep 0.5
+shot planet-in-view
+planet_left=$((view_x + player_left + 200))
+planet_top=$((view_y + player_top + 3))
+lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
+  +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
+holds "$lit > 0.3" || fail "planet 1 not in view (lit $lit)"
+
+# A double-click on it opens the Planet dialog at its place, with the hold and the planet's
+# cargo in its lists and the planet's picture.
+xdotool mousemove $((planet_left + 6)) $((planet_top + 60)) click --repeat 2 --delay 60 1
+planet_dialog=$(wait_for_window Planet)
+[[ -n "$planet_dialog" ]] || fail "no Planet dialog after a double-click on planet 1"
+[[ "$(geometry "$planet_dialog")" == *"X=381 Y=322 WIDTH=335 HEIGHT=161"* ]] ||
+  fail "Planet dialog at $(geometry "$planet_dialog")"
+sleep 0.3
+shot planet-dialog
+hold_list="158x41+473+351"
+planet_list="140x41+473+400"
+(($(dark_pixels planet-dialog "$hold_list") > 20)) || fail "the hold list is empty"
+(($(dark_pixels planet-dialog "$planet_list") > 60)) || fail "the planet's list is empty"
+picture=$(/usr/bin/convert "$out/planet-dialog.png" -crop 80x80+388+336 +repage \
+  -format '%[fx:standard_deviation]' info:)
+holds "$picture > 0.05" || fail "no planet picture in the dialog"
+
+# Select "Medical supplies", the hold's only entry, and press the down arrow: the hold list
+# empties, and the planet's list ends with the same entry.
+xdotool mousemove 520 357 click 1
+sleep 0.3
+shot hold-selected
+selection=$(/usr/bin/convert "$out/hold-selected.png" -format '%[pixel:p{620,353}]' info:)
+selected_row_text hold-selected "$hold_list" medical-supplies
+xdotool mousemove 651 378 click 1
+sleep 0.3
+shot beamed-down
+(($(dark_pixels beamed-down "$hold_list") == 0)) || fail "the hold list still shows an entry"
+# The last entry of the planet's list, selected with the keyboard.
+xdotool mousemove 520 403 click 1
+sleep 0.1
+xdotool key End
+sleep 0.3
+shot planet-list-end
+selected_row_text planet-list-end "$planet_list" last-entry
+differing=$(compare -metric AE "$out/medical-supplies.png" "$out/last-entry.png" null: 2>&1 || true)
+[[ "$differing" == 0 ]] ||
+  fail "the planet's last entry is not \"Medical supplies\" ($differing pixels differ)"
+echo "\"Medical supplies\" beamed down"
+
+# The helm has its keys again once the player clicks the view.
+xdotool mousemove $((view_x + 40)) $((view_y + 40)) click 1
+sleep 0.2
+
+# Find a ship as a player does: its red point on the chart. Fly towards the nearest one at
+# warp 10 until it is in view, then double-click its sprite.
+player_x=2000
+player_y=0
+heading=2
+# Grabs a part of the screen under a name: the chart or the view.
+grab() { import -window root -crop "$2" +repage "$out/$1.png"; }
+chart_area="205x205+$chart_x+$chart_y"
+view_area="374x368+$view_x+$view_y"
+# The world offset "dx dy" of the ship nearest the player, from the red points of the chart.
+nearest_ship() {
+  /usr/bin/convert "$out/$1.png" txt:- | awk -F'[ ,:()]+' -v px="$player_x" -v py="$player_y" '
+    /#FF0000/ { dx = ($1 - 104) * 600 - px; dy = ($2 - 104) * 600 - py; d = dx * dx + dy * dy
+      if (best == "" || d < best) { best = d; out = dx " " dy } }
+    END { if (out != "") print out }'
+}
+# The centre "x y" (in the view) of the blob of a ship's size nearest a point of the view,
+# within reach. Stars are single white pixels, the starbase is larger, and the player's own
+# sprite is left out.
+blob_near() {
+  /usr/bin/convert "$out/$1.png" -fill black -opaque white -threshold 5% \
+    -define connected-components:verbose=true -define connected-components:area-threshold=40 \
+    -connected-components 8 null: |
+    awk -v x="$2" -v y="$3" -v reach="$4" -v px="$player_left" -v py="$player_top" '
+      $5 == "srgb(255,255,255)" { split($3, c, ","); split($2, b, "[x+]")
+        own = c[1] >= px && c[1] < px + 32 && c[2] >= py && c[2] < py + 32
+        d = (c[1] - x) ^ 2 + (c[2] - y) ^ 2
+        if (b[1] <= 45 && b[2] <= 45 && !own && d < reach ^ 2 && (best == "" || d < best)) {
+          best = d; out = int(c[1]) " " int(c[2]) } }
+      END { if (out != "") print out }'
+}
+# Turns towards a world offset and thrusts, once for each 2000 twips of the way, up to three
+# times.
+thrust_towards() {
+  local goal thrusts
+  read -r goal thrusts < <(awk -v dx="$1" -v dy="$2" 'BEGIN {
+    best = -1e18
+    for (h = 0; h < 8; h++) { a = h * 45 * 3.14159 / 180; p = dx * sin(a) - dy * cos(a)
+      if (p > best) { best = p; out = h } }
+    n = int(best / 2000); print out, (n < 1 ? 1 : n > 3 ? 3 : n) }')
+  while ((heading != goal)); do
+    if (((goal - heading + 8) % 8 <= 4)); then
+      xdotool key Right
+      heading=$(((heading + 1) % 8))
+    else
+      xdotool key Left
+      heading=$(((heading + 7) % 8))
+    fi
+  done
+  for _ in $(seq "$thrusts"); do
+    xdotool key Up
+    read -r player_x player_y < <(awk -v x="$player_x" -v y="$player_y" -v h="$heading" 'BEGIN {
+      a = h * 45 * 3.14159 / 180; printf "%.3f %.3f\n", x + 2000 * sin(a), y - 2000 * cos(a) }')
+  done
+}
+
+trade_dialog=""
+for attempt in $(seq 80); do
+  grab chart "$chart_area"
+  ship=$(nearest_ship chart)
+  [[ -n "$ship" ]] || fail "no ship on the chart"
+  read -r dx dy <<< "$ship"
+  if holds "$dx > 2400 || $dx < -2400 || $dy > 2400 || $dy < -2400"; then
+    thrust_towards "$dx" "$dy"
+    sleep 0.15
+    continue
+  fi
+  # In view: its sprite lies near where its chart point says. Two looks tell where it is going,
+  # so that the double-click lands where it will be.
+  t1=$(now)
+  grab view1 "$view_area"
+  first=$(blob_near view1 "$(calc "int($player_left + 15 + $dx / 15)")" \
+    "$(calc "int($player_top + 15 + $dy / 15)")" 70)
+  # Not found (behind the player's own sprite, or the chart point misled): close in.
+  [[ -n "$first" ]] || { thrust_towards "$dx" "$dy"; continue; }
+  t2=$(now)
+  grab view2 "$view_area"
+  second=$(blob_near view2 $first 100)
+  [[ -n "$second" ]] || continue
+  read -r aim_x aim_y < <(awk -v p="$first $second" -v t1="$t1" -v t2="$t2" -v t3="$(now)" '
+    BEGIN { split(p, c, " "); vx = (c[3] - c[1]) / (t2 - t1); vy = (c[4] - c[2]) / (t2 - t1)
+      ahead = t3 - t2 + 0.1; printf "%d %d\n", c[3] + vx * ahead, c[4] + vy * ahead }')
+  aim_x=$((view_x + aim_x))
+  aim_y=$((view_y + aim_y))
+  # Not where the Planet dialog covers the view, nor beyond the view's edges: close in.
+  if ((aim_x >= 381 && aim_y >= 322)) || ((aim_x < view_x + 5 || aim_x > view_x + 369)) ||
+    ((aim_y < view_y + 5 || aim_y > view_y + 363)); then
+    thrust_towards "$dx" "$dy"
+    continue
+  fi
+  xdotool mousemove "$aim_x" "$aim_y" click --repeat 2 --delay 60 1
+  trade_dialog=$(wait_for_window Trade)
+  [[ -n "$trade_dialog" ]] && break
+  # Missed: a click on the view gives the helm its keys back for the next try.
+  xdotool mousemove $((view_x + 40)) $((view_y + 40)) click 1
+done
+[[ -n "$trade_dialog" ]] || fail "no Trade dialog after $attempt tries"
+echo "Trade dialog opened after $attempt tries, the player at ($player_x, $player_y)"
+[[ "$(geometry "$trade_dialog")" == *"X=114 Y=324 WIDTH=359 HEIGHT=135"* ]] ||
+  fail "Trade dialog at $(geometry "$trade_dialog")"
+sleep 0.3
+shot trade-dialog
+ship_list="170x90+298+333"
+own_list="170x90+116+333"
+(($(dark_pixels trade-dialog "$ship_list") > 100)) || fail "the ship's list is empty"
+(($(dark_pixels trade-dialog "$own_list") == 0)) || fail "the hold list is not empty"
+
+# Buy the ship's first entry: it shows in the hold lists of both dialogs.
+xdotool mousemove 340 338 click 1
+sleep 0.1
+xdotool mousemove $((114 + 312)) $((324 + 119)) click 1
+sleep 0.3
+shot bought
+(($(dark_pixels bought "$own_list") > 20)) || fail "the bought item is not in the hold list"
+(($(dark_pixels bought "$hold_list") > 20)) || fail "the Planet dialog's hold list missed the buy"
+/usr/bin/convert "$out/bought.png" -crop 720x480+0+100 +repage "$out/trading.png"
+
+# Closing the Trade dialog destroys it; the game goes on.
+"$closer" "$trade_dialog" || fail "could not send the close request"
+for _ in $(seq 50); do
+  [[ -z "$(windows_named Trade)" ]] && break
+  sleep 0.05
+done
+[[ -z "$(windows_named Trade)" ]] || fail "the Trade dialog is still shown"
+kill -0 "$game" 2> /dev/null || fail "closing the Trade dialog ended the program"
+[[ -n "$(windows_named Planet)" ]] || fail "the Planet dialog went with the Trade dialog"
+
+close_and_expect_end "$main"
+echo "cargo smoke test passed"
