@@ -9,6 +9,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/surface.h"
+#include "platform/qt/task_bar.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -40,6 +41,7 @@ TopLevelWindow::TopLevelWindow(Window& window)
     setWindowIcon(QIcon(pixmapFor(window.icon().key, screenPixelRatio())));
   }
   if (!window.menuBar().empty()) buildMenuBar(*menuBar(), window.menuBar(), this);
+  if (window.frameStyle() != FrameStyle::kSizable) keepOffTaskBar(*this);
   applyGeometry(window);
 }
 

@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
 #include "core/game.h"
+#include "platform/input.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -164,6 +168,93 @@ TEST_F(Layout, TheSpeedReadoutIsWrittenInWhite) {
     for (int x = 16; x < 177; ++x) white += client.pixelColor(x, y).lightness() > 200;
   }
   EXPECT_GT(white, 30);
+}
+
+// The pixels of a part of an image that differ from a background colour, as one rectangle.
+QRect inkBox(const QImage& image, const QRect& part, const QColor& background) {
+  QRect ink;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) {
+      if (image.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// Both dialogs, opened by double-clicks on planet 1 and ship 1: their places and client sizes,
+// every windowed control at its rectangle, the picture filling its box, the arrows inside
+// theirs and the ship number unseen, all on the dialog colour.
+TEST_F(Layout, TheDialogsAndTheirControlsStandAtTheirPixelRectangles) {
+  screens::MainWindow& f = game().Form1;
+  cargo::PlanetDialog& planet = game().Form2;
+  cargo::TradeDialog& trade = game().Form4;
+  platform::deliverDoubleClick(f.Planet(1));
+  platform::deliverDoubleClick(f.FSA(1));
+  qt().yield();
+
+  struct Row {
+    const char* what;
+    const platform::Window& window;
+    QRect rect;
+    // Where the rectangle is found: a windowed control's widget, or the ink on the window.
+    std::function<QRect()> found;
+  };
+  const QColor face(240, 240, 240);
+  const QImage planetClient = grabClient(planet);
+  const QImage tradeClient = grabClient(trade);
+  const auto widgetAt = [this](const platform::Control& c, const platform::Window& w) {
+    return [this, &c, &w] { return placeOf(c, w); };
+  };
+  const Row rows[] = {
+      {"planet dialog",
+       planet,
+       {381, 322, 335, 161},
+       [&] { return QRect(qt().widgetOf(planet)->pos(), qt().clientAreaOf(planet)->size()); }},
+      {"trade dialog",
+       trade,
+       {114, 324, 359, 135},
+       [&] { return QRect(qt().widgetOf(trade)->pos(), qt().clientAreaOf(trade)->size()); }},
+      {"Image1",
+       planet,
+       {7, 14, 80, 80},
+       [&] { return inkBox(planetClient, QRect(0, 0, 90, 100), face); }},
+      {"Combo1", planet, {91, 28, 162, 43}, widgetAt(planet.Combo1, planet)},
+      {"Combo2", planet, {91, 77, 162, 43}, widgetAt(planet.Combo2, planet)},
+      {"List1", trade, {0, 7, 176, 95}, widgetAt(trade.List1, trade)},
+      {"List2", trade, {182, 7, 176, 95}, widgetAt(trade.List2, trade)},
+      {"Command1", trade, {0, 105, 92, 29}, widgetAt(trade.Command1, trade)},
+      {"Command3", trade, {133, 105, 92, 29}, widgetAt(trade.Command3, trade)},
+      {"Command2", trade, {266, 105, 92, 29}, widgetAt(trade.Command2, trade)},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.found(), row.rect) << row.what;
+
+  // The arrows: each glyph drawn inside its label's box, the boxes on the dialog colour, right
+  // of the lists.
+  const QRect arrows[] = {{259, 42, 22, 29}, {259, 77, 22, 29}};
+  const QRect around[] = {{255, 28, 80, 46}, {255, 74, 80, 86}};
+  for (int i = 0; i < 2; ++i) {
+    const QRect ink = inkBox(planetClient, around[i], face);
+    EXPECT_TRUE(arrows[i].contains(ink)) << i;
+    EXPECT_GT(ink.height(), 15) << i;
+  }
+  // The hidden ship number leaves the dialog colour between the buttons.
+  EXPECT_TRUE(inkBox(tradeClient, QRect(98, 112, 34, 15), face).isEmpty());
+  EXPECT_EQ(tradeClient.pixelColor(358, 103), face);
+
+  const std::pair<const platform::Window*, QString> titled[] = {{&planet, "Planet"},
+                                                                {&trade, "Trade"}};
+  for (const auto& [window, title] : titled) {
+    QWidget* top = qt().widgetOf(*window);
+    EXPECT_EQ(top->windowTitle(), title);
+    EXPECT_EQ(top->windowType(), Qt::Tool);
+    EXPECT_EQ(top->minimumSize(), top->maximumSize());
+    EXPECT_TRUE(top->isVisible());
+  }
+  const std::pair<const platform::Button*, QString> captions[] = {
+      {&trade.Command1, "Sell"}, {&trade.Command3, "Trade"}, {&trade.Command2, "Buy"}};
+  for (const auto& [button, caption] : captions) {
+    EXPECT_EQ(static_cast<QPushButton*>(qt().widgetOf(*button))->text(), caption);
+  }
 }
 
 }  // namespace

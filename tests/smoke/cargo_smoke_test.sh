@@ -36,6 +36,13 @@ wait_for_window() {
   done
   echo "$id"
 }
+# Fails unless a window is a utility window that asks to stay out of the task bar.
+tool_window() {
+  local properties
+  properties=$(xprop -id "$1" _NET_WM_WINDOW_TYPE _NET_WM_STATE)
+  [[ "$properties" == *_NET_WM_WINDOW_TYPE_UTILITY* ]] || fail "not a tool window: $properties"
+  [[ "$properties" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "in the task bar: $properties"
+}
 # How many pixels of a screenshot's rectangle are dark (text).
 dark_pixels() {
   /usr/bin/convert "$out/$1.png" -crop "$2" +repage -colorspace gray -threshold 40% -negate \
@@ -85,6 +92,8 @@ planet_dialog=$(wait_for_window Planet)
 [[ -n "$planet_dialog" ]] || fail "no Planet dialog after a double-click on planet 1"
 [[ "$(geometry "$planet_dialog")" == *"X=381 Y=322 WIDTH=335 HEIGHT=161"* ]] ||
   fail "Planet dialog at $(geometry "$planet_dialog")"
+# A tool window that keeps out of the task bar.
+tool_window "$planet_dialog"
 sleep 0.3
 shot planet-dialog
 hold_list="158x41+473+351"
@@ -222,6 +231,7 @@ done
 echo "Trade dialog opened after $attempt tries, the player at ($player_x, $player_y)"
 [[ "$(geometry "$trade_dialog")" == *"X=114 Y=324 WIDTH=359 HEIGHT=135"* ]] ||
   fail "Trade dialog at $(geometry "$trade_dialog")"
+tool_window "$trade_dialog"
 sleep 0.3
 shot trade-dialog
 ship_list="170x90+298+333"
@@ -237,7 +247,7 @@ sleep 0.3
 shot bought
 (($(dark_pixels bought "$own_list") > 20)) || fail "the bought item is not in the hold list"
 (($(dark_pixels bought "$hold_list") > 20)) || fail "the Planet dialog's hold list missed the buy"
-/usr/bin/convert "$out/bought.png" -crop 720x480+0+100 +repage "$out/trading.png"
+/usr/bin/convert "$out/bought.png" -crop 800x480+10+100 +repage "$out/trading.png"
 
 # Closing the Trade dialog destroys it; the game goes on.
 "$closer" "$trade_dialog" || fail "could not send the close request"
