@@ -104,13 +104,21 @@ picture=$(/usr/bin/convert "$out/planet-dialog.png" -crop 80x80+388+336 +repage 
   -format '%[fx:standard_deviation]' info:)
 holds "$picture > 0.05" || fail "no planet picture in the dialog"
 
-# Select "Medical supplies", the hold's only entry, and press the down arrow: the hold list
-# empties, and the planet's list ends with the same entry.
-xdotool mousemove 520 357 click 1
+# The double-click gave the dialog the keyboard: the Down key selects "Medical supplies", the
+# hold's only entry, and the helm hears nothing (a reverse thrust would move every star).
+xdotool key Down
 sleep 0.3
 shot hold-selected
+stars="150x140+$view_x+$view_y"
+kept=$(/usr/bin/convert "$out/planet-dialog.png" "$out/hold-selected.png" -crop "$stars" \
+  +repage -fill black +opaque white -compose multiply -composite -format '%[fx:int(mean*w*h)]' \
+  info:)
+seen=$(/usr/bin/convert "$out/planet-dialog.png" -crop "$stars" +repage -fill black \
+  +opaque white -format '%[fx:int(mean*w*h)]' info:)
+((seen >= 3 && kept == seen)) || fail "the stars moved: $kept of $seen stayed"
 selection=$(/usr/bin/convert "$out/hold-selected.png" -format '%[pixel:p{620,353}]' info:)
 selected_row_text hold-selected "$hold_list" medical-supplies
+# The down arrow beams it down: the hold list empties, and the planet's list ends with it.
 xdotool mousemove 651 378 click 1
 sleep 0.3
 shot beamed-down
