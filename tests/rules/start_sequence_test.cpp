@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/input.h"
 #include "platform/sim/sim_platform.h"
 #include "tests/rules/game_fixture.h"
 
@@ -164,7 +165,7 @@ TEST_F(RunningGame, PauseWithAMissingSoundShowsTheBoxAtOnce) {
 TEST_F(RunningGame, ClosingTheMainWindowStopsTheSoundAndEndsAtOnce) {
   bool sensorsClosed = false;
   form3.onUnload = [&] { sensorsClosed = true; };
-  EXPECT_THROW(form1.unload(), platform::sim::ProgramEnded);
+  EXPECT_THROW(platform::deliverClose(form1), platform::sim::ProgramEnded);
   EXPECT_TRUE(sim.ended());
   EXPECT_EQ(sim.sounds().back().path, "");
   EXPECT_FALSE(sim.sounds().back().wait);
