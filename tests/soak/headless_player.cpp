@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "core/game.h"
 #include "platform/input.h"
@@ -27,6 +29,19 @@ bool finite(double value) {
 }  // namespace
 
 // One game: its platform, the game on it, and what the checks remember between events.
+// How many of each good all cargo tables hold together: the hold, every planet and every ship.
+std::map<std::string, int> goodsCount(const core::World& world) {
+  std::map<std::string, int> count;
+  for (int slot = 1; slot <= 50; ++slot) {
+    if (!world.Hold[slot].empty()) ++count[world.Hold[slot]];
+    for (int object = 0; object <= 250; ++object) {
+      if (const std::string& item = world.PlanetCargo(slot, object); !item.empty()) ++count[item];
+      if (const std::string& item = world.ShipCargo(slot, object); !item.empty()) ++count[item];
+    }
+  }
+  return count;
+}
+
 struct HeadlessPlayer::Session {
   platform::sim::SimPlatform sim;
   core::Game game{sim};
@@ -35,6 +50,7 @@ struct HeadlessPlayer::Session {
   core::Table<int, 20> raceStates{};
   core::Table<bool, 250> destroyed{};
   std::size_t messagesSeen = 0;
+  std::map<std::string, int> goods;
 };
 
 HeadlessPlayer::HeadlessPlayer(std::uint64_t seed) : seed_(seed), random_(seed) {}
@@ -70,13 +86,14 @@ void HeadlessPlayer::newGame() {
   session_->sim.midnightOffsetSeconds = static_cast<double>(random_() % 8640000) / 100;
   session_->sim.soundSeconds[session_->sim.programDir + "tea, earl Gray, Hot.wav"] = 1.5;
   session_->game.Main();
+  session_->goods = goodsCount(session_->world);
   ++stats_.games;
   check();
 }
 
 void HeadlessPlayer::act() {
   Session& s = *session_;
-  switch (random_() % 8) {
+  switch (random_() % 9) {
     case 0:
     case 1:
     case 2:
@@ -90,6 +107,9 @@ void HeadlessPlayer::act() {
       break;
     case 5:
       flyFar();
+      break;
+    case 7:
+      useTheDialogs();
       break;
     case 6:
       // A release on the power bar anywhere, beyond both ends too.
@@ -176,6 +196,59 @@ void HeadlessPlayer::useThePanels() {
   }
 }
 
+void HeadlessPlayer::useTheDialogs() {
+  Session& s = *session_;
+  core::World& w = s.world;
+  // Open one by a double-click on a planet or a ship in view, or on one far off.
+  if (random_() % 3 == 0) {
+    if (random_() % 2 == 0) {
+      platform::deliverDoubleClick(s.form1.Planet(1 + static_cast<int>(random_() % 100)));
+    } else {
+      platform::deliverDoubleClick(s.form1.FSA(1 + static_cast<int>(random_() % 50)));
+    }
+    return;
+  }
+  const auto pick = [this](platform::ListBox& list) {
+    const int count = static_cast<int>(list.items().size());
+    list.setSelectedIndex(count == 0 ? -1 : static_cast<int>(random_() % (count + 1)) - 1);
+  };
+  const std::vector<std::string> before = w.Hold.items();
+  cargo::PlanetDialog& planet = s.game.Form2;
+  cargo::TradeDialog& trade = s.game.Form4;
+  switch (random_() % 5) {
+    case 0:
+      if (!planet.loaded()) return;
+      pick(planet.Combo1);
+      pick(planet.Combo2);
+      platform::deliverClick(random_() % 2 == 0 ? planet.Label2 : planet.Label3);
+      break;
+    case 1:
+      if (!trade.loaded()) return;
+      pick(trade.List1);
+      pick(trade.List2);
+      (random_() % 3 == 0   ? trade.Command3
+       : random_() % 2 == 0 ? trade.Command1
+                            : trade.Command2)
+          .click();
+      break;
+    case 2:
+      if (planet.loaded()) platform::deliverClose(planet);
+      break;
+    case 3:
+      if (trade.loaded()) platform::deliverClose(trade);
+      break;
+    default:
+      // An item named in a list that no longer holds it, or no item at all.
+      if (planet.loaded()) {
+        const int slot = 1 + static_cast<int>(random_() % 50);
+        s.game.transfers.BeamDown(w.Hold[slot]);
+        s.game.transfers.BeamUp(w.PlanetCargo(slot, 1));
+      }
+      break;
+  }
+  if (w.Hold.items() != before) ++stats_.transfers;
+}
+
 void HeadlessPlayer::flyFar() {
   Session& s = *session_;
   const int turns = static_cast<int>(random_() % 8);
@@ -225,6 +298,7 @@ void HeadlessPlayer::check() {
       f.Tpd.loadedCount() > kMostTorpedoSprites) {
     broken("more timers or sprites alive than the game can hold");
   }
+  if (goodsCount(w) != s.goods) broken("a transfer lost or made a good");
   const auto& messages = s.sim.messages();
   for (; s.messagesSeen < messages.size(); ++s.messagesSeen) {
     if (messages[s.messagesSeen].text != "Pause") broken("a message other than Pause in play");

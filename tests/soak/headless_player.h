@@ -44,6 +44,7 @@ class HeadlessPlayer {
   void clickSomething();
   void useThePanels();
   void flyFar();
+  void useTheDialogs();
   void check();
   [[noreturn]] void broken(const std::string& what) const;
 
