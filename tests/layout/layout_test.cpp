@@ -25,6 +25,11 @@ struct Started {
   core::Game game{qtPlatform};
   Started() {
     game.Main();
+    // The world is new at every start: the other ships are held still far off, so that none
+    // moves into view, opens fire and turns the alert frame red while the layout is looked at.
+    game.Form1.Timer2.stop();
+    for (int i = 1; i <= game.world.ShipCount; ++i) game.world.ShipX[i] = 400000;
+    game.Form1.clickAlert(2);
     // Two refreshes: the first erases the chart's origin point once.
     game.view.ZRedraw();
     game.view.ZRedraw();
