@@ -258,6 +258,9 @@ void Binder::childAdded(Container& container, Control& child) {
   Surface* surface = surfaceOf(container);
   if (surface == nullptr) return;
   bind(child, *surface);
+  // Drawn elements are painted in model order and timers show nothing: only a control with a
+  // widget of its own changes the widgets' stacking or the tab order.
+  if (widgetOf(child) == nullptr) return;
   restack(container);
   if (const Window* window = windowOf(container.self())) applyTabOrder(*window);
 }
