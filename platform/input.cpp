@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include "platform/controls.h"
+#include "platform/keys.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,10 @@ void deliverKey(Window& window, int keyCode, int shift, KeyHandler Window::*prev
   if (focused == nullptr || focused->kind() != ControlKind::kDrawingArea) return;
   auto& area = static_cast<DrawingArea&>(*focused);
   if (area.*handler) (area.*handler)(keyCode, shift);
+}
+
+bool movesFocus(int keyCode, int shift) {
+  return keyCode == keys::kTab && (shift & ~modifiers::kShift) == 0;
 }
 
 bool takesClicks(const Control& control) {
@@ -36,10 +41,15 @@ bool takesClicks(const Control& control) {
 }  // namespace
 
 void deliverKeyDown(Window& window, int keyCode, int shift) {
+  if (movesFocus(keyCode, shift)) {
+    window.tabFocus(shift == 0);
+    return;
+  }
   deliverKey(window, keyCode, shift, &Window::onKeyDown, &DrawingArea::onKeyDown);
 }
 
 void deliverKeyUp(Window& window, int keyCode, int shift) {
+  if (movesFocus(keyCode, shift)) return;
   deliverKey(window, keyCode, shift, &Window::onKeyUp, &DrawingArea::onKeyUp);
 }
 

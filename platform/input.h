@@ -7,7 +7,9 @@
 namespace platform {
 
 // A key goes to the window's preview handler first; unless that consumed it (cleared the key
-// code), it goes on to the focused drawing area.
+// code), it goes on to the focused drawing area. Tab and Shift+Tab are the exception: they
+// move the focus through the window's tab order and reach no handler, neither going down nor
+// coming up; with Ctrl or Alt, Tab is a key like any other.
 void deliverKeyDown(Window& window, int keyCode, int shift);
 void deliverKeyUp(Window& window, int keyCode, int shift);
 

@@ -4,6 +4,7 @@
 namespace platform {
 
 namespace keys {
+inline constexpr int kTab = 9;
 inline constexpr int kShift = 16;
 inline constexpr int kControl = 17;
 inline constexpr int kAlt = 18;

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/platform.h"
@@ -75,6 +76,36 @@ void Window::unload() {
   loaded_ = false;
   focused_ = nullptr;
   platform_.releaseWindow(*this);
+}
+
+void Window::tabFocus(bool forward) {
+  std::vector<Control*> order;
+  forEachControl(*this, [this, &order](Control& control) {
+    if (control.tabIndex() < 0) return;
+    for (const Control* at = &control; at != this; at = &at->parent()->self()) {
+      if (!at->visible() || !at->enabled()) return;
+    }
+    order.push_back(&control);
+  });
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    return a->tabIndex() < b->tabIndex();
+  });
+  // Counted from the focused control's place in the order, also when it can no longer take
+  // the focus itself; from outside the order, Tab starts at the first control.
+  const int from = focused_ != nullptr ? focused_->tabIndex() : -1;
+  Control* next = nullptr;
+  if (forward) {
+    auto after = std::find_if(order.begin(), order.end(),
+                              [from](const Control* c) { return c->tabIndex() > from; });
+    next = after != order.end() ? *after : order.front();
+  } else {
+    auto before = std::find_if(order.rbegin(), order.rend(), [from](const Control* c) {
+      return from >= 0 && c->tabIndex() < from;
+    });
+    next = before != order.rend() ? *before : order.back();
+  }
+  next->setFocus();
 }
 
 void forEachControl(const Container& container, const std::function<void(Control&)>& visit) {

@@ -62,6 +62,9 @@ class Window : public Control, public Container {
   void unload();
 
   Control* focused() const { return focused_; }
+  // Tab and Shift+Tab: gives the focus to the next (or previous) control of the tab order that
+  // can take it, shown and enabled inside shown and enabled containers, wrapping round.
+  void tabFocus(bool forward);
 
   std::function<void()> onLoad;
   std::function<void()> onUnload;

@@ -301,6 +301,9 @@ bool Binder::routeKey(QWidget& receiver, const QKeyEvent& event) {
       return false;
     }
   }
+  // X11 sends a release with every repeat of a held key; the game knows only the last one,
+  // when the key really comes up. Qt marks most repeated releases, and those are dropped.
+  if (event.type() == QEvent::KeyRelease && event.isAutoRepeat()) return true;
   const GameKey key = translateKey(event);
   if (event.type() == QEvent::KeyPress) {
     deliverKeyDown(window, key.code, key.shift);

@@ -1,8 +1,11 @@
 // Keys in a bound window: key preview takes every key first and keeps it from the focused
-// widget; without it only a focused drawing area takes keys; menu shortcuts still work.
+// widget; without it only a focused drawing area takes keys; menu shortcuts still work. Tab and
+// Shift+Tab move the focus through the model's tab order; the releases X11 sends with each
+// repeat of a held key are dropped.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <utility>
@@ -35,9 +38,15 @@ class KeysTest : public QtAdapterTest {
 
   // Sends a key to whatever widget has the focus, with the state X11 reports: the modifiers
   // held before the event.
-  static void key(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers) {
-    QKeyEvent event(type, qtKey, modifiers);
+  static void key(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers,
+                  bool autoRepeat = false) {
+    QKeyEvent event(type, qtKey, modifiers, QString(), autoRepeat);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+
+  static void press(int qtKey, Qt::KeyboardModifiers modifiers) {
+    key(QEvent::KeyPress, qtKey, modifiers);
+    key(QEvent::KeyRelease, qtKey, modifiers);
   }
 
   void showAndFocusBar() {
@@ -69,6 +78,109 @@ TEST_F(KeysTest, PreviewTakesArrowsFromAFocusedScrollBar) {
   EXPECT_EQ(ups, (Keys{{39, 2}, {17, 0}}));
   EXPECT_EQ(bar.value(), 50);
   EXPECT_EQ(static_cast<QScrollBar*>(qt.widgetOf(bar))->value(), 50);
+}
+
+TEST_F(KeysTest, PreviewTakesEachKeyOnceWhicheverControlHasTheFocus) {
+  ListBox list("lstCargo");
+  list.setRect(pixelRect(120, 40, 100, 60));
+  list.addItem("Dilithium");
+  list.addItem("Latinum");
+  list.setSelectedIndex(0);
+  window.add(list);
+  Button button("cmdGo");
+  button.setRect(pixelRect(230, 40, 60, 25));
+  window.add(button);
+  CheckBox box("chkAuto");
+  box.setRect(pixelRect(230, 80, 60, 25));
+  window.add(box);
+  window.setKeyPreview(true);
+  showAndFocusBar();
+
+  for (const Control* control :
+       std::initializer_list<const Control*>{&bar, &list, &button, &box, &area}) {
+    SCOPED_TRACE(control->name());
+    // As a click gives it: a list box or a scroll bar takes the focus and the arrows with it.
+    qt.widgetOf(*control)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), qt.widgetOf(*control));
+    downs.clear();
+    ups.clear();
+    press(Qt::Key_Down, Qt::NoModifier);
+    press(Qt::Key_Space, Qt::NoModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+
+    EXPECT_EQ(downs, (Keys{{40, 0}, {32, 0}, {9, 2}}));
+    EXPECT_EQ(ups, downs);
+  }
+  EXPECT_EQ(bar.value(), 50);
+  EXPECT_EQ(list.selectedIndex(), 0);
+  EXPECT_FALSE(box.checked());
+}
+
+TEST_F(KeysTest, TabAndShiftTabMoveTheFocusThroughTheTabOrderAndReachNoHandler) {
+  // The area first, then the bar; a panel holding a button, hidden; then a visible button.
+  area.setTabIndex(0);
+  bar.setTabIndex(1);
+  DrawingArea panel("picPanel");
+  panel.setRect(pixelRect(120, 40, 100, 60));
+  panel.setVisible(false);
+  Button hidden("cmdHidden");
+  hidden.setRect(pixelRect(5, 5, 60, 25));
+  hidden.setTabIndex(2);
+  panel.add(hidden);
+  window.add(panel);
+  Button last("cmdLast");
+  last.setRect(pixelRect(230, 40, 60, 25));
+  last.setTabIndex(3);
+  window.add(last);
+  int barFocus = 0;
+  bar.onGotFocus = [&] { ++barFocus; };
+  window.setKeyPreview(true);
+  showWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(qt.widgetOf(window)));
+  area.setFocus();
+
+  struct Step {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    const Control* focused;
+  };
+  // X11 reports Shift+Tab as Backtab with Shift held.
+  const Step steps[] = {{Qt::Key_Tab, Qt::NoModifier, &bar},
+                        {Qt::Key_Tab, Qt::NoModifier, &last},
+                        {Qt::Key_Tab, Qt::NoModifier, &area},
+                        {Qt::Key_Backtab, Qt::ShiftModifier, &last},
+                        {Qt::Key_Backtab, Qt::ShiftModifier, &bar}};
+  for (const Step& step : steps) {
+    press(step.qtKey, step.modifiers);
+    EXPECT_EQ(window.focused(), step.focused);
+    EXPECT_EQ(QApplication::focusWidget(), qt.widgetOf(*step.focused));
+  }
+  EXPECT_TRUE(downs.empty());
+  EXPECT_TRUE(ups.empty());
+  EXPECT_EQ(barFocus, 2);
+  EXPECT_EQ(bar.value(), 50);
+
+  press(Qt::Key_Tab, Qt::AltModifier);
+  EXPECT_EQ(downs, (Keys{{9, 4}}));
+  EXPECT_EQ(window.focused(), &bar);
+}
+
+TEST_F(KeysTest, RepeatedReleasesOfAHeldKeyAreDropped) {
+  window.setKeyPreview(true);
+  showAndFocusBar();
+
+  // Up held with Ctrl: X11 sends a release and a press with each repeat, and Qt marks them.
+  // Only the real release at the end reaches the key-up handler, which fires on it.
+  key(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier);
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    key(QEvent::KeyRelease, Qt::Key_Up, Qt::ControlModifier, true);
+    key(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier, true);
+  }
+  key(QEvent::KeyRelease, Qt::Key_Up, Qt::ControlModifier);
+
+  EXPECT_EQ(downs, (Keys(4, {38, 2})));
+  EXPECT_EQ(ups, (Keys{{38, 2}}));
+  EXPECT_EQ(bar.value(), 50);
 }
 
 TEST_F(KeysTest, WithoutPreviewTheFocusedScrollBarKeepsItsArrows) {
