@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/input.h"
+#include "platform/qt/beside_placement.h"
 #include "platform/qt/element_painter.h"
 #include "platform/qt/key_translation.h"
 #include "platform/qt/menus.h"
@@ -74,15 +75,17 @@ void Binder::showWindow(Window& window) {
   TopLevelWindow* top = topLevelOf(window);
   if (top == nullptr) return;
   syncPointer(window);
+  // Showing gives no keyboard: a window shown after the one the game activated would take it,
+  // as the window manager or Qt's own deferred activation hands it to whichever is mapped last.
   top->show();
   top->raise();
-  top->activateWindow();
 }
 
 void Binder::activateWindow(Window& window) {
   TopLevelWindow* top = topLevelOf(window);
   if (top == nullptr) return;
   top->raise();
+  // Qt holds the request until the window is mapped, then asks the window manager.
   top->activateWindow();
 }
 
@@ -90,10 +93,7 @@ void Binder::placeBeside(Window& window, const Window& anchor, int gapPixels) {
   TopLevelWindow* top = topLevelOf(window);
   TopLevelWindow* anchorTop = topLevelOf(anchor);
   if (top == nullptr || anchorTop == nullptr) return;
-  // Where there is no frame, the frame geometry is the client's own.
-  const QRect anchorFrame = anchorTop->frameGeometry();
-  // The model's place of a window is where its frame goes.
-  window.setLeft(toTwips(anchorFrame.x() + anchorFrame.width() + gapPixels));
+  new BesidePlacement(window, *top, *anchorTop, gapPixels);
 }
 
 void Binder::hideWindow(Window& window) {

@@ -35,6 +35,8 @@ TopLevelWindow::TopLevelWindow(Window& window)
       window_(&window),
       client_(new Surface(window, this)) {
   setCentralWidget(client_);
+  // The game gives the keyboard to a window itself, by activating it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   // Found by its title even without a frame to show it.
   setWindowTitle(QString::fromStdString(window.caption()));
   if (!window.icon().empty()) {
