@@ -35,6 +35,11 @@ void place(QWidget& widget, const Control& control, const Surface& parent) {
   widget.setVisible(control.visible());
 }
 
+// The pixels a drawn element covers on its surface; none while it is hidden.
+QRect shownBounds(const Control& control, QPoint origin) {
+  return control.visible() ? elementBounds(control, origin) : QRect();
+}
+
 }  // namespace
 
 Binder::Binder() {
@@ -141,7 +146,7 @@ void Binder::bind(Control& control, Surface& parent) {
   if (control.kind() == ControlKind::kTimer) {
     timers_.bind(static_cast<Timer&>(control));
   } else if (isDrawnElement(control)) {
-    bound.painted = elementBounds(control, parent.innerOrigin());
+    bound.painted = shownBounds(control, parent.innerOrigin());
     parent.invalidate(bound.painted);
   } else if (isSurface(control)) {
     auto& container = dynamic_cast<Container&>(control);
@@ -236,9 +241,10 @@ void Binder::controlChanged(Control& control) {
   Surface* parent = control.parent() != nullptr ? surfaceOf(*control.parent()) : nullptr;
   if (parent == nullptr) return;
   if (isDrawnElement(control)) {
-    const QRect now = elementBounds(control, parent->innerOrigin());
-    parent->invalidate(bound.painted);
-    parent->invalidate(now);
+    // A hidden element shows nothing: its changes, as a far ship's turns, cost no repaint.
+    const QRect now = shownBounds(control, parent->innerOrigin());
+    if (!bound.painted.isEmpty()) parent->invalidate(bound.painted);
+    if (!now.isEmpty()) parent->invalidate(now);
     bound.painted = now;
     return;
   }

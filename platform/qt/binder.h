@@ -49,7 +49,8 @@ class Binder : public QObject, public ControlObserver {
   struct Bound {
     QPointer<QWidget> widget;    // the top level of a window; a windowed control's or surface's
     Surface* surface = nullptr;  // the surface of a container
-    QRect painted;               // a drawn element's pixels when last painted, in its surface
+    QRect painted;               // a drawn element's pixels when last painted, in its surface;
+                                 // empty while it is hidden
   };
 
   // ControlObserver

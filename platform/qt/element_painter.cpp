@@ -95,7 +95,7 @@ void paintShape(QPainter& painter, const Shape& shape, const QRect& box) {
 
 void paintImage(QPainter& painter, const Image& image, const QRect& box) {
   if (image.picture().empty()) return;
-  const QPixmap pixmap = pixmapFor(image.picture().key, painter.device()->devicePixelRatioF());
+  const QPixmap& pixmap = pixmapFor(image.picture().key, painter.device()->devicePixelRatioF());
   if (pixmap.isNull()) return;
   if (image.stretch()) {
     painter.drawPixmap(box, pixmap);

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <map>
+#include <tuple>
 
 namespace platform::qt {
 namespace {
@@ -64,11 +66,20 @@ QStringList familiesFor(const Font& font, bool sharpScreen) {
 }  // namespace
 
 QFont toQFont(const Font& font, qreal devicePixelRatio) {
-  QFont result;
-  result.setFamilies(familiesFor(font, devicePixelRatio > 1));
-  result.setPointSizeF(font.points);
-  result.setBold(font.bold);
-  return result;
+  // A few fonts serve the whole game; each is built once, as labels are measured and painted
+  // many times a second.
+  static std::map<std::tuple<FontFace, double, bool, bool>, QFont> built;
+  const bool sharpScreen = devicePixelRatio > 1;
+  const auto key = std::make_tuple(font.face, font.points, font.bold, sharpScreen);
+  auto found = built.find(key);
+  if (found == built.end()) {
+    QFont result;
+    result.setFamilies(familiesFor(font, sharpScreen));
+    result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    found = built.emplace(key, result).first;
+  }
+  return found->second;
 }
 
 qreal screenPixelRatio() {

@@ -8,7 +8,8 @@ namespace platform::qt {
 
 // The picture with a catalogue key, for a device of a pixel ratio: above 1 the source drawn at
 // twice the size, with a ratio of 2, so that it stays sharp; a null pixmap when there is no
-// such resource. The larger sources are loaded only where a screen asks for them.
-QPixmap pixmapFor(const std::string& key, qreal devicePixelRatio = 1);
+// such resource. The larger sources are loaded only where a screen asks for them. Each is
+// loaded at its first use and kept.
+const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio = 1);
 
 }  // namespace platform::qt

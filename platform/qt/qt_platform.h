@@ -10,6 +10,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "platform/platform.h"
 #include "platform/qt/binder.h"
@@ -60,6 +63,9 @@ class QtPlatform final : public Platform {
   Binder binder_;
   SoundPlayer sound_;
   QElapsedTimer clock_;
+  // Texts measured so far, by font face, size, weight and text.
+  using MeasureKey = std::tuple<FontFace, double, bool, std::string>;
+  std::map<MeasureKey, TextSize> measured_;
 };
 
 }  // namespace platform::qt

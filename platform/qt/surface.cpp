@@ -5,7 +5,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/input.h"
@@ -78,6 +81,34 @@ void paintGroupFrame(QPainter& painter, const GroupBox& group, const QRect& r) {
   painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
+// The layer's own pixels, not a copy. A pixel is either untouched (all zero) or drawn fully
+// opaque, so the pixels read the same as premultiplied ones, which the painter blends as they
+// are instead of converting the image at every paint.
+QImage layerImage(const PixelLayer& layer) {
+  return QImage(reinterpret_cast<const uchar*>(layer.data()), layer.width(), layer.height(),
+                layer.width() * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+// A region of one-pixel-high runs, given in any order and possibly overlapping.
+QRegion regionOf(std::vector<QRect>& runs) {
+  std::sort(runs.begin(), runs.end(), [](const QRect& a, const QRect& b) {
+    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+  });
+  // Rows in order, each row's runs apart and not touching, as QRegion::setRects needs them.
+  std::vector<QRect> merged;
+  for (const QRect& run : runs) {
+    if (!merged.empty() && merged.back().top() == run.top() &&
+        run.left() <= merged.back().right() + 1) {
+      merged.back().setRight(std::max(merged.back().right(), run.right()));
+    } else {
+      merged.push_back(run);
+    }
+  }
+  QRegion region;
+  region.setRects(merged.data(), static_cast<int>(merged.size()));
+  return region;
+}
+
 int buttonBits(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -104,13 +135,21 @@ QPoint Surface::innerOrigin() const {
 }
 
 void Surface::invalidate(const QRect& rect) {
+  invalidate(QRegion(rect));
+}
+
+void Surface::invalidate(const QRegion& region) {
   // Only the widget's own pixels: a part beyond its edge would never be painted, and the
   // pending part would then never be done.
-  const QRect visible = rect & this->rect();
+  const QRegion visible = region & this->rect();
   if (visible.isEmpty()) return;
   constexpr int kMaxPieces = 48;
-  pending_ |= visible;
-  update(++pendingPieces_ <= kMaxPieces ? visible : pending_);
+  pending_ |= visible.boundingRect();
+  if (++pendingPieces_ <= kMaxPieces) {
+    update(visible);
+  } else {
+    update(pending_);
+  }
 }
 
 void Surface::layerChanged(const QRect& layerRect) {
@@ -125,14 +164,17 @@ void Surface::flushLayer() {
   if (container_ == nullptr || container_->self().kind() != ControlKind::kDrawingArea) return;
   const PixelLayer& layer = static_cast<const DrawingArea&>(container_->self()).layer();
   const QPoint origin = innerOrigin();
-  const QImage pixels(reinterpret_cast<const uchar*>(layer.data()), layer.width(), layer.height(),
-                      layer.width() * 4, QImage::Format_ARGB32);
+  const QImage pixels = layerImage(layer);
   if (shown_.size() != pixels.size()) {
     shown_ = pixels.copy();
     invalidate(QRect(origin, pixels.size()));
     changedPixels_.clear();
     return;
   }
+  // The changed pixels of each row, as runs: the stars of a view or the ships of a chart are
+  // scattered points, and a region of just those points is far less to paint and to send to
+  // the display than the rectangle around them.
+  std::vector<QRect> runs;
   for (const QRect& changed : changedPixels_) {
     const QRect inside = changed & pixels.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -141,11 +183,16 @@ void Surface::flushLayer() {
       for (int x = inside.left(); x <= inside.right(); ++x) {
         if (now[x] == seen[x]) continue;
         seen[x] = now[x];
-        invalidate(QRect(origin + QPoint(x, y), QSize(1, 1)));
+        if (!runs.empty() && runs.back().top() == y && runs.back().right() == x - 1) {
+          runs.back().setRight(x);
+        } else {
+          runs.emplace_back(x, y, 1, 1);
+        }
       }
     }
   }
   changedPixels_.clear();
+  if (!runs.empty()) invalidate(regionOf(runs).translated(origin));
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
@@ -163,9 +210,8 @@ void Surface::paintEvent(QPaintEvent* event) {
     if (area.sunkenBorder()) paintSunkenFrame(painter, rect());
     const PixelLayer& layer = area.layer();
     if (layer.width() > 0 && layer.height() > 0) {
-      // The layer's own pixels, not a copy: un-drawn pixels are transparent.
-      const QImage pixels(reinterpret_cast<const uchar*>(layer.data()), layer.width(),
-                          layer.height(), layer.width() * 4, QImage::Format_ARGB32);
+      // Un-drawn pixels are transparent.
+      const QImage pixels = layerImage(layer);
       const QRect target = event->rect() & QRect(origin, pixels.size());
       painter.drawImage(target, pixels, target.translated(-origin));
     }

@@ -21,6 +21,7 @@ class Surface : public QWidget {
   // Asks for a repaint of a part. A few parts asked for before the next paint stay apart; past
   // that they merge into one rectangle, so many scattered points never make a costly region.
   void invalidate(const QRect& rect);
+  void invalidate(const QRegion& region);
   // Notes pixels of a drawing area's layer that changed, in layer pixels. Before the next
   // paint they are compared with what the screen shows, so that a point erased and plotted
   // again in the same turn costs no repaint.

@@ -1,6 +1,7 @@
 // What a surface paints, read back pixel by pixel: back colours, shapes and their borders,
 // labels, pictures, a drawing area's frame and layer, stacking, and repainting what changed.
 #include <gtest/gtest.h>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -272,11 +273,16 @@ TEST_F(DrawingTest, ChangesReachTheScreenWithTheEventLoop) {
   EXPECT_EQ(colorAt(cleared, 105, 16), colors::kBlack);
 }
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and the pixels they ask for.
 struct PaintCounter : QObject {
   int paints = 0;
+  int pixels = 0;
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+      pixels += r.width() * r.height();
+    }
     return false;
   }
 };
@@ -304,6 +310,63 @@ TEST_F(DrawingTest, APointErasedAndPlottedAgainInOneTurnCostsNoPaint) {
   const QImage screen = screenClient(window);
   EXPECT_EQ(colorAt(screen, 30, 30), colors::kBlack);
   EXPECT_EQ(colorAt(screen, 31, 30), colors::kRed);
+}
+
+TEST_F(DrawingTest, ScatteredPointsRepaintOnlyThemselves) {
+  DrawingArea area("picView");
+  area.setRect(pixelRect(10, 10, 200, 140));
+  area.setBackColor(colors::kBlack);
+  window.add(area);
+  showWindow(window);
+  area.plot(0, 0, colors::kWhite);
+  QTest::qWait(20);
+  PaintCounter counter;
+  qt.widgetOf(area)->installEventFilter(&counter);
+
+  // Fifty stars moved across the whole area, as a view refresh erases and plots them, two of
+  // them side by side.
+  for (int i = 0; i < 49; ++i) {
+    area.plot((5 + 37 * i % 190) * 15.0, (3 + 23 * i % 130) * 15.0, colors::kWhite);
+    area.plot((6 + 37 * i % 190) * 15.0, (9 + 23 * i % 130) * 15.0, colors::kWhite);
+  }
+  area.plot(101 * 15.0, 7 * 15.0, colors::kWhite);
+  area.plot(102 * 15.0, 7 * 15.0, colors::kWhite);
+  QTest::qWait(20);
+
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_EQ(counter.pixels, 100);
+  const QImage screen = screenClient(window);
+  EXPECT_EQ(colorAt(screen, 10 + 5, 10 + 3), colors::kWhite);
+  EXPECT_EQ(colorAt(screen, 10 + 102, 10 + 7), colors::kWhite);
+}
+
+TEST_F(DrawingTest, AHiddenElementCostsNoPaintUntilItIsShown) {
+  DrawingArea area("picView");
+  area.setRect(pixelRect(10, 10, 200, 140));
+  area.setBackColor(colors::kBlack);
+  Image ship("imgShip");
+  ship.setVisible(false);
+  area.add(ship);
+  window.add(area);
+  showWindow(window);
+  PaintCounter counter;
+  qt.widgetOf(area)->installEventFilter(&counter);
+
+  // A far ship turns and moves while it is out of view.
+  ship.setPicture(testTile());
+  ship.setRect(pixelRect(20, 30, 6, 4));
+  ship.setLeft(40 * 15.0);
+  QTest::qWait(20);
+  EXPECT_EQ(counter.paints, 0);
+
+  ship.setVisible(true);
+  QTest::qWait(20);
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_EQ(colorAt(screenClient(window), 10 + 40, 10 + 30), colors::kRed);
+
+  ship.setVisible(false);
+  QTest::qWait(20);
+  EXPECT_EQ(colorAt(screenClient(window), 10 + 40, 10 + 30), colors::kBlack);
 }
 
 TEST_F(DrawingTest, GroupBoxShowsItsCaptionOnItsFrame) {
