@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flag_text.h"
 #include "core/sensor_feed.h"
 #include "core/ship_step.h"
 #include "core/view_refresh.h"
@@ -127,8 +128,7 @@ void Helm::activate() {
 
 void Helm::autoActivateClicked() {
   world.AutoActivate = Form1.Check1.checked();
-  platform.writeSetting("Quorvane", "Settings", "AutoActivate",
-                        world.AutoActivate ? "True" : "False");
+  platform.writeSetting("Quorvane", "Settings", "AutoActivate", flagText(world.AutoActivate));
 }
 
 }  // namespace core

@@ -1,9 +1,8 @@
 #include "core/setup.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "core/flag_text.h"
 #include "core/player_status.h"
 #include "core/ship_picture.h"
 #include "numbers/numbers.h"
@@ -66,10 +65,8 @@ void Setup::run() {
 }
 
 void Setup::readAutoActivate() {
-  std::string text = platform.readSetting("Quorvane", "Settings", "AutoActivate").value_or("");
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  Form1.Check1.setChecked(text == "TRUE");
+  Form1.Check1.setChecked(
+      readsAsTrue(platform.readSetting("Quorvane", "Settings", "AutoActivate").value_or("")));
   world.AutoActivate = Form1.Check1.checked();
 }
 

@@ -60,7 +60,7 @@ void QtPlatform::playSound(std::string_view path, bool wait) {
     sound_.stop();
     return;
   }
-  sound_.play(QString::fromStdString(resolved));
+  sound_.play(QString::fromStdString(resolved), *info);
   // Timed by the file itself: whether a player reports the end depends on a sound server.
   if (wait) hold(static_cast<int>(std::lround(info->seconds * 1000.0)));
 }

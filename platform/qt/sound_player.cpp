@@ -1,7 +1,10 @@
 #include "platform/qt/sound_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
 
 namespace platform::qt {
 namespace {
@@ -9,29 +12,52 @@ namespace {
 // How long the end of the program waits for the worker before leaving it to the exit.
 constexpr int kWorkerExitWaitMs = 2000;
 
+QAudioFormat::SampleFormat sampleFormatOf(int bitsPerSample) {
+  switch (bitsPerSample) {
+    case 8:
+      return QAudioFormat::UInt8;
+    case 16:
+      return QAudioFormat::Int16;
+    case 32:
+      return QAudioFormat::Int32;
+    default:
+      return QAudioFormat::Unknown;
+  }
+}
+
 }  // namespace
 
 // Lives on the worker thread; every call reaches it as a queued call.
 class SoundWorker : public QObject {
  public:
-  void play(const QString& path) {
-    QSoundEffect& player = effect();
-    player.stop();
-    player.setSource(QUrl::fromLocalFile(path));
-    player.play();
+  void play(const QString& path, const WavInfo& info) {
+    stop();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(static_cast<qint64>(info.dataOffset))) {
+      return;
+    }
+    samples_.setData(file.read(static_cast<qint64>(info.dataBytes)));
+    samples_.open(QIODevice::ReadOnly);
+    QAudioFormat format;
+    format.setSampleRate(info.sampleRate);
+    format.setChannelCount(info.channels);
+    format.setSampleFormat(sampleFormatOf(info.bitsPerSample));
+    output_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+    output_->start(&samples_);
   }
 
   void stop() {
-    if (effect_ != nullptr) effect_->stop();
+    if (output_ != nullptr) {
+      output_->stop();
+      delete output_;
+      output_ = nullptr;
+    }
+    samples_.close();
   }
 
  private:
-  QSoundEffect& effect() {
-    if (effect_ == nullptr) effect_ = new QSoundEffect(this);
-    return *effect_;
-  }
-
-  QSoundEffect* effect_ = nullptr;
+  QAudioSink* output_ = nullptr;
+  QBuffer samples_;  // the sound playing, read by the output
 };
 
 SoundPlayer::SoundPlayer() : thread_(std::make_unique<QThread>()), worker_(new SoundWorker) {
@@ -51,9 +77,9 @@ SoundPlayer::~SoundPlayer() {
   }
 }
 
-void SoundPlayer::play(const QString& path) {
+void SoundPlayer::play(const QString& path, const WavInfo& info) {
   QMetaObject::invokeMethod(
-      worker_, [worker = worker_, path] { worker->play(path); }, Qt::QueuedConnection);
+      worker_, [worker = worker_, path, info] { worker->play(path, info); }, Qt::QueuedConnection);
 }
 
 void SoundPlayer::stop() {

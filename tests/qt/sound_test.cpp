@@ -5,12 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdint>
+#include <QThread>
 #include <string>
-#include <vector>
 
 #include "platform/qt/sound_path.h"
 #include "qt_test_support.h"
+#include "wav_bytes.h"
 
 namespace platform::qt::testing {
 namespace {
@@ -19,29 +19,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
-}
-
-void appendLe(QByteArray& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit PCM WAV of silence lasting `ms` milliseconds at 8000 samples a second.
-QByteArray silentWav(int ms) {
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(8 * ms * 2);
-  QByteArray bytes("RIFF");
-  appendLe(bytes, 36 + dataBytes, 4);
-  bytes.append("WAVEfmt ");
-  appendLe(bytes, 16, 4);
-  appendLe(bytes, 1, 2);  // PCM
-  appendLe(bytes, 1, 2);  // mono
-  appendLe(bytes, 8000, 4);
-  appendLe(bytes, 16000, 4);
-  appendLe(bytes, 2, 2);
-  appendLe(bytes, 16, 2);
-  bytes.append("data");
-  appendLe(bytes, dataBytes, 4);
-  bytes.append(QByteArray(static_cast<qsizetype>(dataBytes), '\0'));
-  return bytes;
 }
 
 struct PathCase {
@@ -125,6 +102,14 @@ TEST_F(SoundTest, WaitedSoundHoldsForItsOwnDuration) {
   EXPECT_LE(held, 600);
 }
 
+TEST_F(SoundTest, WaitedSoundHoldsOnlyForWhatTheFileHolds) {
+  // 300 ms of samples under a header claiming ten times as much.
+  writeFile(folder.filePath("cut.wav"), WavBytes().frames(2400).claimingDataBytes(48000).bytes());
+  const qint64 held = timePlay(file("cut.wav"), true);
+  EXPECT_GE(held, 295);
+  EXPECT_LE(held, 600);
+}
+
 TEST_F(SoundTest, RequestsThatDoNotWaitReturnAtOnce) {
   writeFile(folder.filePath("long.wav"), silentWav(2000));
   writeFile(folder.filePath("text.wav"), "not a sound at all");
@@ -134,6 +119,24 @@ TEST_F(SoundTest, RequestsThatDoNotWaitReturnAtOnce) {
   EXPECT_LT(timePlay(file("text.wav"), true), 100);
   EXPECT_LT(timePlay("", true), 100);
   EXPECT_LT(timePlay(file("long.wav"), false), 100);
+}
+
+TEST(SoundPlayer, LetsGoAtTheEndAfterASoundCutShort) {
+  // A player that waited for the rest of a cut file would never take the next request, and the
+  // end of the program would wait for it in vain.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  writeFile(folder.filePath("cut.wav"), WavBytes().frames(800).claimingDataBytes(16000).bytes());
+  writeFile(folder.filePath("whole.wav"), silentWav(100));
+  QElapsedTimer ending;
+  {
+    QtPlatform platform;
+    platform.playSound(folder.filePath("cut.wav").toStdString(), false);
+    platform.playSound(folder.filePath("whole.wav").toStdString(), false);
+    QThread::msleep(300);
+    ending.start();
+  }
+  EXPECT_LT(ending.elapsed(), 1000);
 }
 
 }  // namespace

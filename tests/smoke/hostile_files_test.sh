@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# The real program with hostile files on its disk. Each case runs a copy of the program in a
+# folder of its own, with its three sounds replaced or its settings spoiled:
+#   truncated       every sound cut to a third of its bytes, its header still claiming the whole
+#   cut-in-header   every sound cut inside its header
+#   empty           every sound an empty file
+#   not-wav         every sound the first bytes of a program
+#   claims-an-hour  every sound one second of its samples under a header claiming an hour
+#   garbage-settings   the settings file is binary garbage
+#   unwritable-settings  a plain file stands where the settings folder should be
+#   no-sound-server    no sound server answers
+# In every case the program starts, flies the ship on a key and pauses with the "Pause" box,
+# which Return dismisses; the game goes on and closing the main window ends it. A sound that
+# cannot play is silent (a null sound server records what the program plays), and the Pause
+# box comes up after the sound the file really holds, not after what its header claims.
+# Usage: hostile_files_test.sh PROGRAM X11_CLOSE OUTPUT_DIR [CASE...]
+set -euo pipefail
+built_program=$(realpath "$1")
+closer=$(realpath "$2")
+out=$(realpath -m "$3")
+# shellcheck source=smoke_lib.sh
+source "$(dirname "$0")/smoke_lib.sh"
+start_x_server
+
+sounds=("Opening.wav" "start.wav" "tea, earl Gray, Hot.wav")
+pause_sound="tea, earl Gray, Hot.wav"
+# How much later than the sound's end the Pause box may come up: the click, the box's making
+# and the test's polling.
+pause_slack=0.8
+
+# A silent sound server whose sink's monitor records what the program plays.
+sound_server=""
+declare -A recorders=()
+export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --load="module-null-sink sink_name=nullsink" \
+  --load=module-native-protocol-unix > "$work/pulseaudio.log" 2>&1 &
+sound_server=$!
+stop_sound() {
+  for recording in "${!recorders[@]}"; do kill "${recorders[$recording]}" 2> /dev/null || true; done
+  [[ -n "$sound_server" ]] && kill "$sound_server" 2> /dev/null || true
+}
+trap 'stop_sound; cleanup' EXIT
+for _ in $(seq 100); do
+  pactl info > /dev/null 2>&1 && break
+  sleep 0.05
+done
+pactl info > /dev/null 2>&1 || fail "the null sound server did not start"
+
+# Recordings of what the sink plays, by name, as 8000 mono 16-bit samples a second.
+start_recording() {
+  parecord --device=nullsink.monitor --latency-msec=20 --rate=8000 --channels=1 \
+    --format=s16le --raw "$work/$1.raw" 2>> "$work/parecord.log" &
+  recorders[$1]=$!
+  sleep 1 # the recorder takes a moment to connect
+}
+stop_recording() {
+  sleep 0.3
+  kill "${recorders[$1]}"
+  wait "${recorders[$1]}" 2> /dev/null || true
+  unset "recorders[$1]"
+}
+# A recording's tenths of a second: # for sound, . for silence.
+envelope() {
+  od -An -t d2 -v -w2 "$work/$1.raw" | awk '
+    { tenth = int((NR - 1) / 800); level = $1 < 0 ? -$1 : $1; if (level > 300) loud[tenth] = 1; n = tenth }
+    END { for (i = 0; i <= n; i++) printf "%s", (i in loud) ? "#" : "."; print "" }'
+}
+# How many tenths of a second of a recording hold sound.
+loud_tenths() {
+  od -An -t d2 -v -w2 "$work/$1.raw" | awk '
+    { tenth = int((NR - 1) / 800); level = $1 < 0 ? -$1 : $1; if (level > 300) loud[tenth] = 1 }
+    END { print length(loud) }'
+}
+
+# A little-endian 32-bit number written into a file at an offset.
+poke32() {
+  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($3 & 255)) $((($3 >> 8) & 255)) \
+    $((($3 >> 16) & 255)) $((($3 >> 24) & 255)))" |
+    dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+peek32() { od -An -t u4 -j "$2" -N 4 "$1" | tr -d ' '; }
+
+# Replaces a sound of the copy by a hostile one of a kind.
+spoil_sound() {
+  local file=$1 kind=$2 size
+  size=$(stat -c %s "$file")
+  [[ "$(dd if="$file" bs=1 skip=36 count=4 status=none)" == "data" ]] ||
+    fail "$file has no plain 44-byte header"
+  local rate
+  rate=$(peek32 "$file" 28)
+  case $kind in
+    truncated) truncate -s $((size / 3)) "$file" ;;
+    cut-in-header) truncate -s 30 "$file" ;;
+    empty) truncate -s 0 "$file" ;;
+    not-wav) head -c 4096 "$built_program" > "$file" ;;
+    claims-an-hour)
+      truncate -s $((44 + rate)) "$file"
+      poke32 "$file" 40 $((rate * 3600))
+      ;;
+  esac
+}
+
+# How many seconds of sound a playable file of the copy really holds, by its canonical header.
+held_seconds() {
+  calc "($(stat -c %s "$1") - 44) / $(peek32 "$1" 28)"
+}
+
+# The first position of the Sensors window's running light lit on a screenshot, or nothing.
+running_light() {
+  for i in $(seq 0 9); do
+    [[ "$(pixel "$1" $((665 + 14 * i)) 301)" == "255,255,0" ]] && echo "$i" && return
+  done
+  true
+}
+# How many pixels of a region differ between two screenshots.
+changed_pixels() {
+  local region=$1 a=$2 b=$3
+  /usr/bin/convert "$out/$a.png" -crop "$region" +repage "$work/a.png"
+  /usr/bin/convert "$out/$b.png" -crop "$region" +repage "$work/b.png"
+  /usr/bin/compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+# One run of the program in a case's folder: start, a key, an optional settings click, Pause,
+# Return, the game going on, the close. Sets pause_took (seconds from the click to the box).
+play_a_game() {
+  local name=$1 settings_click=$2
+  start_game
+  wait_for_game_windows
+  local took
+  took=$(calc "$(now) - $started")
+  echo "$name: windows shown $took s after the start"
+  holds "$took < 10" || fail "$name: the windows took $took s"
+  local height top
+  height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+  top=$((107 + height - 457))
+
+  # Up flies the ship ahead: the stars and the starbase beside it move in the view.
+  xdotool windowfocus --sync "$main"
+  sleep 0.3
+  shot "$name-before-key"
+  xdotool key Up
+  sleep 0.3
+  shot "$name-after-key"
+  local moved
+  moved=$(changed_pixels "360x360+$((23 + 12))+$((top + 55))" "$name-before-key" "$name-after-key")
+  ((moved > 500)) || fail "$name: the view did not move on Up ($moved pixels changed)"
+
+  if [[ "$settings_click" == yes ]]; then
+    # The options panel, then its auto-activate box.
+    xdotool mousemove $((23 + 524)) $((top + 248)) click 1
+    sleep 0.3
+    shot "$name-options"
+    xdotool mousemove $((23 + 450)) $((top + 52)) click 1
+    sleep 0.3
+    shot "$name-ticked"
+    local ticked
+    ticked=$(changed_pixels "20x20+$((23 + 400))+$((top + 42))" "$name-options" "$name-ticked")
+    ((ticked > 10)) || fail "$name: the auto-activate box did not change ($ticked pixels)"
+  fi
+
+  if [[ -n "$sound" ]]; then start_recording "$name-pause"; fi
+  local clicked box=""
+  clicked=$(now)
+  xdotool mousemove $((23 + 344)) $((top + 16)) click 1
+  for _ in $(seq 1000); do
+    for w in $(windows_named Quorvane); do
+      [[ "$w" != "$main" ]] && box=$w
+    done
+    [[ -n "$box" ]] && break
+    sleep 0.01
+    holds "$(now) - $clicked < 8" || break
+  done
+  pause_took=$(calc "$(now) - $clicked")
+  [[ -n "$box" ]] || fail "$name: no Pause box $pause_took s after the click"
+  echo "$name: the Pause box came up $pause_took s after the click"
+  sleep 0.2
+  shot "$name-pause-box"
+  [[ "$(geometry "$box")" != *"WIDTH=640 HEIGHT=480"* ]] || fail "$name: the startup screen, not the Pause box"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  local gone=no
+  for _ in $(seq 100); do
+    [[ -z "$(geometry "$box")" ]] && gone=yes && break
+    sleep 0.02
+  done
+  [[ "$gone" == yes ]] || fail "$name: Return did not dismiss the Pause box"
+  if [[ -n "$sound" ]]; then stop_recording "$name-pause"; fi
+
+  # The game goes on: the running light steps again.
+  shot "$name-light1"
+  sleep 0.35
+  shot "$name-light2"
+  local first second
+  first=$(running_light "$name-light1")
+  second=$(running_light "$name-light2")
+  [[ -n "$first" && -n "$second" && "$first" != "$second" ]] ||
+    fail "$name: the running light stands still after the pause ($first, $second)"
+  close_and_expect_end "$main"
+}
+
+# Runs one case: a copy of the program with its sounds, spoiled as the case says.
+run_case() {
+  local name=$1
+  local folder="$work/$name"
+  mkdir -p "$folder/bin"
+  cp "$built_program" "$folder/bin/quorvane"
+  for s in "${sounds[@]}"; do cp "$(dirname "$built_program")/$s" "$folder/bin/$s"; done
+  program="$folder/bin/quorvane"
+  export XDG_CONFIG_HOME="$folder/config"
+  mkdir -p "$XDG_CONFIG_HOME"
+  sound=yes
+  local settings_click=no expect_silence=no
+  case $name in
+    garbage-settings)
+      mkdir -p "$XDG_CONFIG_HOME/Quorvane"
+      head -c 4096 "$built_program" > "$XDG_CONFIG_HOME/Quorvane/Quorvane.conf"
+      settings_click=yes
+      ;;
+    unwritable-settings)
+      echo "a file where the settings folder should be" > "$XDG_CONFIG_HOME/Quorvane"
+      settings_click=yes
+      ;;
+    no-sound-server) sound="" ;;
+    *)
+      for s in "${sounds[@]}"; do spoil_sound "$folder/bin/$s" "$name"; done
+      case $name in cut-in-header | empty | not-wav) expect_silence=yes ;; esac
+      ;;
+  esac
+  local held=0
+  [[ "$expect_silence" == yes ]] || held=$(held_seconds "$folder/bin/$pause_sound")
+
+  cd "$folder/bin"
+  if [[ -n "$sound" ]]; then
+    start_recording "$name-run"
+    play_a_game "$name" "$settings_click"
+    stop_recording "$name-run"
+  else
+    PULSE_SERVER="unix:$work/no-such-server" play_a_game "$name" "$settings_click"
+  fi
+  cd "$work"
+
+  # The Pause box after the sound the file holds: not before it, not much after.
+  local took=$pause_took
+  holds "$took >= $held - 0.05" || fail "$name: the Pause box came up after $took s, before the $held s of sound"
+  holds "$took <= $held + $pause_slack" ||
+    fail "$name: the Pause box came up after $took s for $held s of sound"
+
+  if [[ -n "$sound" ]]; then
+    local run_sound pause_sound_heard
+    run_sound=$(loud_tenths "$name-run")
+    pause_sound_heard=$(loud_tenths "$name-pause")
+    echo "$name: $(envelope "$name-run") $(envelope "$name-pause")"
+    echo "$name: sound heard: $run_sound tenths in the whole run, $pause_sound_heard in the pause (its file holds $held s)"
+    if [[ "$expect_silence" == yes ]]; then
+      ((run_sound == 0)) || fail "$name: sound from files that cannot play"
+    else
+      holds "$pause_sound_heard >= int($held * 10) - 2" ||
+        fail "$name: only $pause_sound_heard tenths of the $held s pause sound heard"
+    fi
+  fi
+
+  case $name in
+    garbage-settings)
+      grep -q "^AutoActivate=True" "$XDG_CONFIG_HOME/Quorvane/Quorvane.conf" ||
+        fail "$name: the ticked box was not saved over the garbage"
+      ;;
+    unwritable-settings)
+      [[ "$(cat "$XDG_CONFIG_HOME/Quorvane")" == "a file where the settings folder should be" ]] ||
+        fail "$name: the file in the settings folder's place changed"
+      ;;
+  esac
+}
+
+# The cases named after the first three arguments, or all.
+cases=("${@:4}")
+((${#cases[@]} > 0)) || cases=(truncated cut-in-header empty not-wav claims-an-hour garbage-settings
+  unwritable-settings no-sound-server)
+for name in "${cases[@]}"; do
+  run_case "$name"
+done
+echo "hostile files test passed"
