@@ -203,8 +203,11 @@ void Surface::paintEvent(QPaintEvent* event) {
   if (container_ == nullptr) return;
   const Control& self = container_->self();
   QPainter painter(this);
-  painter.fillRect(event->rect(), toQColor(backColorOf(self)));
   const QPoint origin = innerOrigin();
+  // Scattered points repaint a region of many small pieces; filling and blending each piece,
+  // not their bounding box, keeps a thrust's star shift to a few hundred pixels of work.
+  const QColor back = toQColor(backColorOf(self));
+  for (const QRect& piece : event->region()) painter.fillRect(piece, back);
   if (self.kind() == ControlKind::kDrawingArea) {
     const auto& area = static_cast<const DrawingArea&>(self);
     if (area.sunkenBorder()) paintSunkenFrame(painter, rect());
@@ -212,8 +215,11 @@ void Surface::paintEvent(QPaintEvent* event) {
     if (layer.width() > 0 && layer.height() > 0) {
       // Un-drawn pixels are transparent.
       const QImage pixels = layerImage(layer);
-      const QRect target = event->rect() & QRect(origin, pixels.size());
-      painter.drawImage(target, pixels, target.translated(-origin));
+      const QRect layerArea(origin, pixels.size());
+      for (const QRect& piece : event->region()) {
+        const QRect target = piece & layerArea;
+        if (!target.isEmpty()) painter.drawImage(target, pixels, target.translated(-origin));
+      }
     }
   } else if (self.kind() == ControlKind::kGroupBox) {
     paintGroupFrame(painter, static_cast<const GroupBox&>(self), rect());
