@@ -229,7 +229,7 @@ void Surface::paintEvent(QPaintEvent* event) {
   for (auto at = children.rbegin(); at != children.rend(); ++at) {
     const Control& child = **at;
     if (!child.visible() || !isDrawnElement(child)) continue;
-    if (!elementBounds(child, origin).intersects(event->rect())) continue;
+    if (!event->region().intersects(elementBounds(child, origin))) continue;
     paintElement(painter, child, origin);
   }
 }
