@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "core/flag_text.h"
 #include "fuzz_check.h"
+#include "input_file.h"
 #include "platform/qt/settings_store.h"
 
 namespace {
@@ -38,9 +38,8 @@ std::optional<std::string> readEntry() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // In memory where the machine has a tmpfs: QSettings syncs the file on every write.
-  std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  folder += "/quorvane-fuzz-settings-XXXXXX";
+  // QSettings syncs the file on every write.
+  std::string folder = scratchFolder() + "/quorvane-fuzz-settings-XXXXXX";
   FUZZ_CHECK(mkdtemp(folder.data()) != nullptr);
   setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   const std::string settingsFolder = folder + "/Quorvane";
@@ -50,10 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(settingsFile.c_str(), "wb");
-  FUZZ_CHECK(file != nullptr);
-  FUZZ_CHECK(std::fwrite(data, 1, size, file) == size);
-  std::fclose(file);
+  writeInput(settingsFile, data, size);
   stampAsNew();
 
   const bool ticked = core::readsAsTrue(readEntry().value_or(""));

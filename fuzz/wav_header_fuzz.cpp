@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_check.h"
+#include "input_file.h"
 #include "platform/qt/wav_info.h"
 
 namespace {
@@ -19,17 +19,12 @@ std::string soundFile;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // One file, rewritten for every input, in memory where the machine has a tmpfs.
-  const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  soundFile = std::string(folder) + "/quorvane-fuzz-" + std::to_string(getpid()) + ".wav";
+  soundFile = scratchFolder() + "/quorvane-fuzz-" + std::to_string(getpid()) + ".wav";
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(soundFile.c_str(), "wb");
-  FUZZ_CHECK(file != nullptr);
-  FUZZ_CHECK(std::fwrite(data, 1, size, file) == size);
-  std::fclose(file);
+  writeInput(soundFile, data, size);
 
   const auto info = platform::qt::readWavInfo(soundFile);
   if (!info) return 0;
