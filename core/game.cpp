@@ -7,7 +7,7 @@ namespace {
 constexpr int kSensorsGapPixels = 8;
 }  // namespace
 
-Game::Game(platform::Platform& host) : context(host) {
+Game::Game(platform::Platform& host, std::optional<double> worldSeed) : context(host, worldSeed) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();

@@ -3,6 +3,8 @@
 // ticks.
 #pragma once
 
+#include <optional>
+
 #include "cargo/dialog_opening.h"
 #include "cargo/transfers.h"
 #include "core/game_context.h"
@@ -19,7 +21,8 @@ namespace core {
 
 class Game {
  public:
-  explicit Game(platform::Platform& platform);
+  // A world from the given seed, or a new one at every start without one.
+  explicit Game(platform::Platform& platform, std::optional<double> worldSeed = std::nullopt);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

@@ -43,7 +43,7 @@ void Setup::run() {
   // Drawn before the reseed, so the star field is the same in every run.
   placeStars();
   world.PlanetCount = 100;
-  Rnd.reseed(platform.secondsSinceMidnight());
+  Rnd.reseed(worldSeed_.value_or(platform.secondsSinceMidnight()));
 
   createPlanets();
   world.BaseCount = 10;

@@ -15,9 +15,7 @@ closer=""
 # shellcheck source=../smoke/smoke_lib.sh
 source "$(dirname "$0")/../smoke/smoke_lib.sh"
 start_x_server
-openbox > "$work/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 RANDOM=$seed
 
 runs=0

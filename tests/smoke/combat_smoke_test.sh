@@ -411,7 +411,7 @@ play() {
   # the screen showed is checked after the fight, so that the ship has no time to get away.
   xdotool keydown ctrl
   ctrl_down=$(now)
-  shot "crosshair-$attempt"
+  crosshair_shown || true
   start_recording
   cross_x=$own_left
   cross_y=$own_top
@@ -433,6 +433,18 @@ play() {
   aim
   [[ -z "$outcome" ]] || return 0
   fight
+}
+
+# Takes screenshots until the one that shows the frame turned red by Ctrl, for at most 3 s;
+# check_controls judges the last one.
+crosshair_shown() {
+  local since
+  since=$(now)
+  while true; do
+    shot "crosshair-$attempt"
+    [[ "$(alert_colour "crosshair-$attempt")" == "255,0,0" ]] && return 0
+    holds "$(now) - $since < 3" || return 1
+  done
 }
 
 # Finds the ship in the view nearest to where the chart showed it, and looks again until it has
@@ -708,6 +720,9 @@ from_ship_to_player() {
 # --- The test --------------------------------------------------------------------------------
 
 start_x_server
+# A calm world: no ship of a race at war fires on its own and muddles what is seen; only the
+# ship the test provokes shoots.
+game_arguments=(--seed "$calm_seed")
 export MAGICK_THREAD_LIMIT=1
 recording=""
 trap 'stop_recording; cleanup' EXIT
