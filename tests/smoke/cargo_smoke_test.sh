@@ -10,6 +10,9 @@ out=$3
 # shellcheck source=smoke_lib.sh
 source "$(dirname "$0")/smoke_lib.sh"
 start_x_server
+# A calm world: no ship of a race at war fires on the player, which would block the game for
+# 500 ms a shot while the test flies and trades.
+game_arguments=(--seed "$calm_seed")
 start_game
 wait_for_game_windows
 
@@ -24,17 +27,20 @@ chart_y=$((top + 34))
 # the chart's pixel 104 holds world 0 to 599 (its centre is 1567.5 twips in, at scale 40).
 player_left=160
 player_top=152
-sleep 0.5
 
-# Waits for a window of a title; prints its id.
+# Waits for a window of a title, for at most 5 s; prints its id.
 wait_for_window() {
-  local id=""
-  for _ in $(seq 100); do
+  local id="" since
+  since=$(now)
+  while [[ -z "$id" ]] && holds "$(now) - $since < 5"; do
     id=$(windows_named "$1" | head -n 1)
-    [[ -n "$id" ]] && break
-    sleep 0.05
   done
   echo "$id"
+}
+# A screenshot under a name until a pixel is not of a colour.
+pixel_not() {
+  shot "$1"
+  [[ "$(pixel "$1" "$2" "$3")" != "$4" ]]
 }
 # Fails unless a window is a utility window that asks to stay out of the task bar.
 tool_window() {
@@ -72,18 +78,19 @@ selected_row_text() {
 # does not always have the keyboard at the start; a click on an empty part of the view gives
 # it to the main window, as it would for a player.)
 xdotool mousemove $((view_x + 300)) $((view_y + 40)) click 1
-sleep 0.2
 
 # Planet 1 lies at (5000, 50): heading right at warp 10, one thrust of 2000 brings it into view,
 # 3000 to the right of the player.
 xdotool key Right Right F1 Up
-sleep 0.5
-shot planet-in-view
 planet_left=$((view_x + player_left + 200))
 planet_top=$((view_y + player_top + 3))
-lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
-  +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
-holds "$lit > 0.3" || fail "planet 1 not in view (lit $lit)"
+planet_in_view() {
+  shot planet-in-view
+  lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
+    +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
+  holds "$lit > 0.3"
+}
+wait_until 5 "planet 1 not in view" planet_in_view
 
 # A double-click on it opens the Planet dialog at its place, with the hold and the planet's
 # cargo in its lists and the planet's picture.
@@ -94,21 +101,22 @@ planet_dialog=$(wait_for_window Planet)
   fail "Planet dialog at $(geometry "$planet_dialog")"
 # A tool window that keeps out of the task bar.
 tool_window "$planet_dialog"
-sleep 0.3
-shot planet-dialog
 hold_list="158x41+473+351"
 planet_list="140x41+473+400"
-(($(dark_pixels planet-dialog "$hold_list") > 20)) || fail "the hold list is empty"
-(($(dark_pixels planet-dialog "$planet_list") > 60)) || fail "the planet's list is empty"
-picture=$(/usr/bin/convert "$out/planet-dialog.png" -crop 80x80+388+336 +repage \
-  -format '%[fx:standard_deviation]' info:)
-holds "$picture > 0.05" || fail "no planet picture in the dialog"
+planet_dialog_filled() {
+  shot planet-dialog
+  (($(dark_pixels planet-dialog "$hold_list") > 20)) || return 1
+  (($(dark_pixels planet-dialog "$planet_list") > 60)) || return 1
+  picture=$(/usr/bin/convert "$out/planet-dialog.png" -crop 80x80+388+336 +repage \
+    -format '%[fx:standard_deviation]' info:)
+  holds "$picture > 0.05"
+}
+wait_until 5 "the Planet dialog's lists or picture stayed empty" planet_dialog_filled
 
 # The double-click gave the dialog the keyboard: the Down key selects "Medical supplies", the
 # hold's only entry, and the helm hears nothing (a reverse thrust would move every star).
 xdotool key Down
-sleep 0.3
-shot hold-selected
+wait_until 5 "Down selected nothing in the hold list" pixel_not hold-selected 620 353 "255,255,255"
 stars="150x140+$view_x+$view_y"
 kept=$(/usr/bin/convert "$out/planet-dialog.png" "$out/hold-selected.png" -crop "$stars" \
   +repage -fill black +opaque white -compose multiply -composite -format '%[fx:int(mean*w*h)]' \
@@ -120,24 +128,27 @@ selection=$(/usr/bin/convert "$out/hold-selected.png" -format '%[pixel:p{620,353
 selected_row_text hold-selected "$hold_list" medical-supplies
 # The down arrow beams it down: the hold list empties, and the planet's list ends with it.
 xdotool mousemove 651 378 click 1
-sleep 0.3
-shot beamed-down
-(($(dark_pixels beamed-down "$hold_list") == 0)) || fail "the hold list still shows an entry"
-# The last entry of the planet's list, selected with the keyboard.
+hold_emptied() {
+  shot beamed-down
+  (($(dark_pixels beamed-down "$hold_list") == 0))
+}
+wait_until 5 "the hold list still shows an entry" hold_emptied
+# The last entry of the planet's list, selected with the keyboard: a click selects the entry
+# under it and gives the list the keyboard, End selects the last one.
 xdotool mousemove 520 403 click 1
-sleep 0.1
+wait_until 5 "the click selected nothing in the planet's list" pixel_not planet-list-click 600 404 "255,255,255"
 xdotool key End
-sleep 0.3
-shot planet-list-end
-selected_row_text planet-list-end "$planet_list" last-entry
-differing=$(compare -metric AE "$out/medical-supplies.png" "$out/last-entry.png" null: 2>&1 || true)
-[[ "$differing" == 0 ]] ||
-  fail "the planet's last entry is not \"Medical supplies\" ($differing pixels differ)"
+last_entry_selected() {
+  shot planet-list-end
+  selected_row_text planet-list-end "$planet_list" last-entry
+  differing=$(compare -metric AE "$out/medical-supplies.png" "$out/last-entry.png" null: 2>&1 || true)
+  [[ "$differing" == 0 ]]
+}
+wait_until 5 "the planet's last entry is not \"Medical supplies\"" last_entry_selected
 echo "\"Medical supplies\" beamed down"
 
 # The helm has its keys again once the player clicks the view.
 xdotool mousemove $((view_x + 40)) $((view_y + 40)) click 1
-sleep 0.2
 
 # Find a ship as a player does: its red point on the chart. Fly towards the nearest one at
 # warp 10 until it is in view, then double-click its sprite.
@@ -240,30 +251,30 @@ echo "Trade dialog opened after $attempt tries, the player at ($player_x, $playe
 [[ "$(geometry "$trade_dialog")" == *"X=114 Y=324 WIDTH=359 HEIGHT=135"* ]] ||
   fail "Trade dialog at $(geometry "$trade_dialog")"
 tool_window "$trade_dialog"
-sleep 0.3
-shot trade-dialog
 ship_list="170x90+298+333"
 own_list="170x90+116+333"
-(($(dark_pixels trade-dialog "$ship_list") > 100)) || fail "the ship's list is empty"
+ship_list_filled() {
+  shot trade-dialog
+  (($(dark_pixels trade-dialog "$ship_list") > 100))
+}
+wait_until 5 "the ship's list is empty" ship_list_filled
 (($(dark_pixels trade-dialog "$own_list") == 0)) || fail "the hold list is not empty"
 
-# Buy the ship's first entry: it shows in the hold lists of both dialogs.
+# Buy the ship's first entry, once selected: it shows in the hold lists of both dialogs.
 xdotool mousemove 340 338 click 1
-sleep 0.1
+wait_until 5 "the click selected nothing in the ship's list" pixel_not ship-entry 446 338 "255,255,255"
 xdotool mousemove $((114 + 312)) $((324 + 119)) click 1
-sleep 0.3
-shot bought
-(($(dark_pixels bought "$own_list") > 20)) || fail "the bought item is not in the hold list"
-(($(dark_pixels bought "$hold_list") > 20)) || fail "the Planet dialog's hold list missed the buy"
+bought() {
+  shot bought
+  (($(dark_pixels bought "$own_list") > 20)) && (($(dark_pixels bought "$hold_list") > 20))
+}
+wait_until 5 "the bought item is not in the hold lists of both dialogs" bought
 /usr/bin/convert "$out/bought.png" -crop 800x480+10+100 +repage "$out/trading.png"
 
 # Closing the Trade dialog destroys it; the game goes on.
 "$closer" "$trade_dialog" || fail "could not send the close request"
-for _ in $(seq 50); do
-  [[ -z "$(windows_named Trade)" ]] && break
-  sleep 0.05
-done
-[[ -z "$(windows_named Trade)" ]] || fail "the Trade dialog is still shown"
+trade_dialog_gone() { [[ -z "$(windows_named Trade)" ]]; }
+wait_until 10 "the Trade dialog is still shown" trade_dialog_gone
 kill -0 "$game" 2> /dev/null || fail "closing the Trade dialog ended the program"
 [[ -n "$(windows_named Planet)" ]] || fail "the Planet dialog went with the Trade dialog"
 
