@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/numbers.h"
 #include "tests/rules/game_fixture.h"
 
 namespace core {
@@ -48,12 +49,17 @@ TEST_F(PlayerStatusTest, RegenerationRefreshesOncePerStarbaseInView) {
 }
 
 TEST_F(PlayerStatusTest, DockedChargeEndsAboveAThousand) {
-  world.Energy = 990;
-  game.status.regenerate();
-  EXPECT_DOUBLE_EQ(world.Energy, 1045);
-  EXPECT_EQ(form1.Label5.text(), "1045");
-  game.status.regenerate();
-  EXPECT_DOUBLE_EQ(world.Energy, 1050);
+  struct Case {
+    double energy;  // before the tick, which adds 5 first
+    double after;
+  };
+  const Case cases[] = {{990, 1045}, {1045, 1050}, {994, 1049}, {995, 1000}};
+  for (const Case& c : cases) {
+    world.Energy = c.energy;
+    game.status.regenerate();
+    EXPECT_DOUBLE_EQ(world.Energy, c.after) << c.energy;
+    EXPECT_EQ(form1.Label5.text(), numbers::numberText(c.after)) << c.energy;
+  }
 }
 
 TEST_F(PlayerStatusTest, SettersClampAndShowTheBars) {
@@ -185,15 +191,27 @@ TEST_F(PlayerStatusTest, AReleaseAtOrLeftOfTheBarOnlyChangesTheNumber) {
   }
 }
 
-TEST_F(PlayerStatusTest, FallingEnergyPullsThePowerDown) {
-  release(5655);
-  ASSERT_EQ(form1.HScroll4.value(), 500);
-  world.Energy = 400;
-  refresh();
-  EXPECT_DOUBLE_EQ(form1.Shape6.left(), 4524);
-  EXPECT_EQ(form1.HScroll4.value(), 399);
-  EXPECT_EQ(form1.Label8.text(), "399");
-  EXPECT_DOUBLE_EQ(form1.Shape5.width(), 4514);
+TEST_F(PlayerStatusTest, FallingEnergyPullsThePowerDownOnlyBelowIt) {
+  struct Case {
+    double x;  // where the power was set on the bar
+    int power;
+    int powerAfter;  // at energy 400
+    const char* number;
+    double fill;
+  };
+  const Case cases[] = {{5655, 500, 399, "399", 4514}, {4524, 400, 400, "400", 4524}};
+  for (const Case& c : cases) {
+    world.Energy = 2000;
+    refresh();
+    release(c.x);
+    ASSERT_EQ(form1.HScroll4.value(), c.power);
+    world.Energy = 400;
+    refresh();
+    EXPECT_DOUBLE_EQ(form1.Shape6.left(), 4524);
+    EXPECT_EQ(form1.HScroll4.value(), c.powerAfter) << c.power;
+    EXPECT_EQ(form1.Label8.text(), c.number) << c.power;
+    EXPECT_DOUBLE_EQ(form1.Shape5.width(), c.fill) << c.power;
+  }
 }
 
 TEST_F(PlayerStatusTest, TheStatusRefreshRunsEveryOneAndAHalfSeconds) {
