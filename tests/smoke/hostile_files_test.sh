@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program with hostile files on its disk. Each case runs a copy of the program in a
 # folder of its own, with its three sounds replaced or its settings spoiled:
-#   truncated       every sound cut to a third of its bytes, its header still claiming the whole
+#   truncated       every sound made ten times as long, then cut to a third of its bytes, its
+#                   header still claiming the whole
 #   cut-in-header   every sound cut inside its header
 #   empty           every sound an empty file
 #   not-wav         every sound the first bytes of a program
@@ -28,8 +29,9 @@ game_arguments=(--seed "$calm_seed")
 sounds=("Opening.wav" "start.wav" "tea, earl Gray, Hot.wav")
 pause_sound="tea, earl Gray, Hot.wav"
 # How much later than the sound's end the Pause box may come up: the click, the box's making
-# and the test's polling.
-pause_slack=0.8
+# and the test's polling, all slow on a busy machine. Every spoiled sound claims at least
+# twice this more than it holds, so a wait for what the header claims still shows.
+pause_slack=3
 
 # A silent sound server whose sink's monitor records what the program plays.
 sound_server=""
@@ -96,7 +98,17 @@ spoil_sound() {
   local rate
   rate=$(peek32 "$file" 28)
   case $kind in
-    truncated) truncate -s $((size / 3)) "$file" ;;
+    truncated)
+      # Long enough that the third it keeps and the whole it claims lie seconds apart.
+      local data=$((size - 44)) copy
+      copy=$(mktemp)
+      cp "$file" "$copy"
+      for _ in 1 2 3 4 5 6 7 8 9; do tail -c "$data" "$copy" >> "$file"; done
+      rm "$copy"
+      poke32 "$file" 4 $((36 + 10 * data))
+      poke32 "$file" 40 $((10 * data))
+      truncate -s $((44 + 10 * data / 3)) "$file"
+      ;;
     cut-in-header) truncate -s 30 "$file" ;;
     empty) truncate -s 0 "$file" ;;
     not-wav) head -c 4096 "$built_program" > "$file" ;;
