@@ -180,10 +180,21 @@ ended() {
   ended_after=$(calc "$(now) - $since")
 }
 
+# What the running program is doing, for a failure that finds it stuck: its state, and the
+# stacks of its threads when gdb is there.
+program_state() {
+  echo "state: $(cut -d ' ' -f 3 "/proc/$game/stat" 2> /dev/null), waiting in:" \
+    "$(cat "/proc/$game/wchan" 2> /dev/null)"
+  if command -v gdb > /dev/null; then
+    gdb -p "$game" -batch -ex "thread apply all bt 25" 2> /dev/null | grep -E '^(#|Thread)'
+  fi
+}
+
 # Closes a window as its close box does and expects the program to end.
 close_and_expect_end() {
   "$closer" "$1" || fail "could not send the close request"
-  ended || fail "the program did not end on the close request: $(geometry "$1")"
+  ended || fail "the program did not end on the close request: $(geometry "$1")" \
+    "$(program_state)"
   wait "$game" || fail "the program ended with status $?"
   game=""
 }
