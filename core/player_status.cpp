@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/held_timers.h"
 #include "core/sensor_feed.h"
 #include "numbers/numbers.h"
 #include "screens/layout.h"
@@ -112,6 +113,9 @@ void PlayerStatus::gameOver() {
   }
   Form1.EP8.setPicture(Form1.NoImage.picture());
   sensors_.pushOwnShipPicture();
+  // Nothing moves or shoots behind the closing message; the program ends when it is dismissed,
+  // so nothing is started again.
+  holdRunningTimers(Form1, Form3);
   platform.messageBox("You have destroyed the Enterprise!", "Congratulations!");
   platform.endProgram();
 }
