@@ -21,6 +21,8 @@ constexpr const char* kGameOverText = "You have destroyed the Enterprise!";
 // The most of each kind a game can hold at once.
 constexpr int kMostFireTimers = 50;
 constexpr int kMostTorpedoSprites = 100;
+// How many different worlds the player's games come from.
+constexpr std::uint64_t kWorldSeeds = 1000000;
 
 bool finite(double value) {
   return std::isfinite(value);
@@ -43,17 +45,21 @@ std::map<std::string, int> goodsCount(const core::World& world) {
 }
 
 struct HeadlessPlayer::Session {
+  explicit Session(double worldSeed) : game(sim, worldSeed) {}
+
   platform::sim::SimPlatform sim;
-  core::Game game{sim};
+  core::Game game;
   core::World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
   core::Table<int, 20> raceStates{};
   core::Table<bool, 250> destroyed{};
   std::size_t messagesSeen = 0;
   std::map<std::string, int> goods;
+  std::size_t soundsDigested = 0;
 };
 
-HeadlessPlayer::HeadlessPlayer(std::uint64_t seed) : seed_(seed), random_(seed) {}
+HeadlessPlayer::HeadlessPlayer(std::uint64_t seed, Digesting digesting)
+    : seed_(seed), digesting_(digesting), random_(seed) {}
 
 HeadlessPlayer::~HeadlessPlayer() = default;
 
@@ -65,6 +71,7 @@ void HeadlessPlayer::play(double virtualMs) {
     try {
       act();
       check();
+      fold();
     } catch (const platform::sim::ProgramEnded&) {
       // The only way a game may end here: the game-over sequence, with its one message.
       const auto& messages = session_->sim.messages();
@@ -74,6 +81,7 @@ void HeadlessPlayer::play(double virtualMs) {
         broken("the game ended without exactly one closing message");
       }
       session_.reset();
+      if (digesting_ == Digesting::kAfterEveryEvent) digest_.add(std::string_view(kGameOverText));
     }
     if (session_) stats_.virtualMs += session_->sim.nowMs() - before;
     ++stats_.events;
@@ -82,13 +90,15 @@ void HeadlessPlayer::play(double virtualMs) {
 }
 
 void HeadlessPlayer::newGame() {
-  session_ = std::make_unique<Session>();
+  // Worlds from seeds the player's own draws give, so that a run depends on its seed alone.
+  session_ = std::make_unique<Session>(static_cast<double>(random_() % kWorldSeeds));
   session_->sim.midnightOffsetSeconds = static_cast<double>(random_() % 8640000) / 100;
   session_->sim.soundSeconds[session_->sim.programDir + "tea, earl Gray, Hot.wav"] = 1.5;
   session_->game.Main();
   session_->goods = goodsCount(session_->world);
   ++stats_.games;
   check();
+  fold();
 }
 
 void HeadlessPlayer::act() {
@@ -302,6 +312,12 @@ void HeadlessPlayer::check() {
   const auto& messages = s.sim.messages();
   for (; s.messagesSeen < messages.size(); ++s.messagesSeen) {
     if (messages[s.messagesSeen].text != "Pause") broken("a message other than Pause in play");
+  }
+}
+
+void HeadlessPlayer::fold() {
+  if (digesting_ == Digesting::kAfterEveryEvent) {
+    addGame(digest_, session_->game, session_->sim, session_->soundsDigested);
   }
 }
 
