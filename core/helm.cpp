@@ -5,6 +5,7 @@
 
 #include "core/flag_text.h"
 #include "core/sensor_feed.h"
+#include "core/ship_picture.h"
 #include "core/ship_step.h"
 #include "core/view_refresh.h"
 #include "core/weapons.h"
@@ -59,7 +60,7 @@ void Helm::KeyDown(int keyCode, int shift) {
         break;
     }
   }
-  Form1.EP8.setPicture(Form1.EP.picture(world.Heading));
+  Form1.EP8.setPicture(ShipPicture(Form1, kFederation, world.Heading));
   sensors_.pushOwnShipPicture();
   if (holdsTimer) Form1.Timer2.start();
 }

@@ -57,7 +57,9 @@ void Setup::run() {
   status_.statusRefresh();
   world.ViewWidth = static_cast<float>(Form1.Picture1.width());
   world.ViewHeight = static_cast<float>(Form1.Picture1.height());
-  world.RaceState[kRomulans] = 2;
+  for (int race = 0; race < races::kRaceCount; ++race) {
+    world.RaceState[race] = races::kRaces[static_cast<std::size_t>(race)].startAttitude;
+  }
   platform.playSound("start.wav", false);
   Form1.Label2[0].setText("Red alert");
   Form1.Label2[1].setText("Yellow alert");

@@ -19,44 +19,6 @@ constexpr int kShipDamageLimit = 2000;
 constexpr int kLowEnergy = 500;
 constexpr std::int16_t kLowEnergySpeed = 10;
 
-struct Recovery {
-  int energy;
-  int damage;
-};
-
-// Energy gained and damage repaired per step, by race code; other codes recover nothing.
-Recovery recoveryOf(int race) {
-  switch (race) {
-    case kFerengi:
-      return {2, 1};
-    case kCardassians:
-      return {2, 3};
-    case kKlingons:
-      return {3, 1};
-    case kRomulans:
-      return {5, 4};
-    case kFederation:
-      return {4, 3};
-    default:
-      return {0, 0};
-  }
-}
-
-// A fire timer's interval by race; other codes keep the template's.
-int fireIntervalOf(int race, int templateInterval) {
-  switch (race) {
-    case kFerengi:
-      return 500;
-    case kCardassians:
-      return 350;
-    case kKlingons:
-    case kRomulans:
-      return 200;
-    default:
-      return templateInterval;
-  }
-}
-
 }  // namespace
 
 int jitteredHeading(int heading, double r) {
@@ -86,15 +48,17 @@ void ShipStep::destroy(int i) {
   world.ShipDestroyed[i] = true;
   Form1.FSA(i).setPicture(Form1.Expl.picture(0));
   Form1.FerengiExplosion.load(i).start();
-  world.RaceState[world.ShipRace[i]] = 2;
+  world.RaceState[world.ShipRace[i]] = Attitude::kAtWar;
   sensors_.pushShipDestroyed(i);
 }
 
 void ShipStep::recover(int i) {
-  const Recovery rates = recoveryOf(world.ShipRace[i]);
+  // A code outside the race table recovers nothing.
+  const races::RaceRow* race = races::raceRow(world.ShipRace[i]);
+  if (race == nullptr) return;
   // Held at the 16-bit limit: a ship that only ever recovers stays at 32767.
-  world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] + rates.energy);
-  world.ShipDamage[i] = toInt16(world.ShipDamage[i] - rates.damage);
+  world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] + race->energyRecovery);
+  world.ShipDamage[i] = toInt16(world.ShipDamage[i] - race->damageRepair);
   if (world.ShipDamage[i] < 0) world.ShipDamage[i] = 0;
 }
 
@@ -110,7 +74,7 @@ void ShipStep::maybeTurn(int i, int by) {
   if (heading < 0) heading = 7;
   world.ShipHeading[i] = static_cast<std::int16_t>(heading);
   const int race = world.ShipRace[i];
-  if (race < kFerengi || race > kFederation) return;
+  if (races::raceRow(race) == nullptr) return;
   Form1.FSA(i).setPicture(ShipPicture(Form1, race, heading));
   sensors_.pushShipPicture(i);
 }
@@ -129,12 +93,16 @@ void ShipStep::HostileReaction(int i) {
       static_cast<std::int16_t>(jitteredHeading(world.ShipHeading[i], Rnd.next()));
 
   const int race = world.ShipRace[i];
-  if (world.RaceState[race] <= 0 || world.ShipFiring[i]) return;
+  if (world.RaceState[race] == Attitude::kNeutral || world.ShipFiring[i]) return;
   Form1.clickAlert(0);
   platform::Timer& fire = Form1.FerengiFire.load(i);
   Form1.SetAlert(2);
   fire.start();
-  fire.setInterval(fireIntervalOf(race, Form1.FerengiFire(0).interval()));
+  // A code outside the race table, and a race without an interval of its own, keep the
+  // template's.
+  const races::RaceRow* row = races::raceRow(race);
+  const int raceInterval = row == nullptr ? 0 : row->fireIntervalMs;
+  fire.setInterval(raceInterval != 0 ? raceInterval : Form1.FerengiFire(0).interval());
   world.ShipFiring[i] = true;
 }
 

@@ -10,7 +10,6 @@ using numbers::toInt16;
 
 using platform::colors::kBlack;
 using platform::colors::kGreen;
-using platform::colors::kRed;
 using platform::colors::kWhite;
 using platform::colors::kYellow;
 
@@ -49,11 +48,9 @@ void ViewRefresh::refreshChart() {
     world.ShipPrevX[i] = world.ShipX[i];
     world.ShipPrevY[i] = world.ShipY[i];
     if (world.ShipDestroyed[i]) continue;
-    const int race = world.ShipRace[i];
-    if (race >= kFerengi && race <= kRomulans) {
-      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), kRed);
-    } else if (race == kFederation) {
-      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), kWhite);
+    // A code outside the race table is not charted.
+    if (const races::RaceRow* race = races::raceRow(world.ShipRace[i])) {
+      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), race->chartColor);
     }
   }
 }
@@ -95,7 +92,9 @@ void ViewRefresh::refreshShips() {
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) {
       world.ShipVisible[i] = !world.ShipGone[i];
-      if (world.RaceState[world.ShipRace[i]] == 2 || crosshairShown) ships_.HostileReaction(i);
+      if (world.RaceState[world.ShipRace[i]] == Attitude::kAtWar || crosshairShown) {
+        ships_.HostileReaction(i);
+      }
       placeSprite(Form1.FSA(i), world.ShipX[i], world.ShipY[i]);
     } else {
       ships_.CeaseFire(i);

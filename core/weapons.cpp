@@ -114,8 +114,8 @@ void Weapons::hitShip(int i, int power) {
   hit.setPicture(Form1.Explosion.picture(0));
   Form1.Timer4.start();
   world.HitAnimActive = true;
-  int& race = world.RaceState[world.ShipRace[i]];
-  if (race != 2) race = 1;
+  Attitude& attitude = world.RaceState[world.ShipRace[i]];
+  if (attitude != Attitude::kAtWar) attitude = Attitude::kProvoked;
   if (!world.ShipFiring[i]) {
     // Whatever the race, a ship that was hit fires back at the template's interval.
     Form1.FerengiFire.load(i).start();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cargo/goods_table.h"
+#include "rulebook/races.h"
 
 namespace core {
 
@@ -15,8 +16,8 @@ namespace core {
 template <typename T, int N>
 using Table = std::array<T, N + 1>;
 
-// Race codes; they index RaceState and choose a ship's picture set.
-enum Race { kFerengi = 0, kCardassians = 1, kKlingons = 2, kRomulans = 3, kFederation = 4 };
+using races::Attitude;
+using enum races::Race;
 
 // The player's ship as the Sensors window knows it.
 inline constexpr std::int16_t SensorOwnShip = -32201;
@@ -64,8 +65,8 @@ struct World {
   // The ship's explosion has finished.
   Table<bool, 250> ShipGone{};
   Table<int, 250> ExplFrame{};
-  // Attitude of each race to the player: 0 neutral, 1 provoked, 2 at war.
-  Table<int, 20> RaceState{};
+  // Attitude of each race to the player, by race code.
+  Table<Attitude, 20> RaceState{};
   // The player's world position at each torpedo launch.
   Table<std::int16_t, 100> TorpedoX{};
   Table<std::int16_t, 100> TorpedoY{};

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/control_set.h"
 #include "platform/controls.h"
@@ -14,6 +15,7 @@
 #include "platform/menu.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "rulebook/races.h"
 #include "screens/picture_store.h"
 
 namespace screens {
@@ -123,11 +125,9 @@ class MainWindow : public platform::Window {
   platform::ControlSet<platform::Timer> FerengiExplosion{FerengiExplosion0};
 
   // Picture stores.
-  PictureStore FS{"FS", 8};
-  PictureStore Cardi{"Cardi", 8};
-  PictureStore kling{"kling", 8};
-  PictureStore Romu{"Romu", 8};
-  PictureStore EP{"EP", 8};
+  // The ships' picture sets (FS, Cardi, kling, Romu, EP) by race code, one picture per
+  // heading, named by the race table.
+  const std::vector<PictureStore> ShipSets = shipPictureSets();
   PictureStore PTyp{"PTyp", 13};
   PictureStore Expl{"Expl", 5};
   PictureStore Explosion{"Explosion", 3};
@@ -142,6 +142,7 @@ class MainWindow : public platform::Window {
   platform::MenuItem Info{"Info", "Information", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
 
  private:
+  static std::vector<PictureStore> shipPictureSets();
   void placeTopStrip();
   void placeView();
   void placePanels();

@@ -14,6 +14,13 @@ using platform::colors::kRed;
 using platform::colors::kWhite;
 using platform::colors::kYellow;
 
+std::vector<PictureStore> MainWindow::shipPictureSets() {
+  std::vector<PictureStore> sets;
+  for (const races::RaceRow& race : races::kRaces)
+    sets.emplace_back(std::string(race.pictureSet), 8);
+  return sets;
+}
+
 MainWindow::MainWindow(platform::Platform& platform) : Window(platform, "Form1") {
   setCaption("Quorvane");
   place(*this, 345, 1605, 9300, 6855);

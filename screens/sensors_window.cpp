@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numbers/numbers.h"
+#include "rulebook/races.h"
 #include "screens/layout.h"
 
 namespace screens {
@@ -86,19 +87,10 @@ void SensorsWindow::stepLight() {
 }
 
 void SensorsWindow::showShipClass(int race) {
-  struct RaceTexts {
-    const char* shipClass;
-    const char* race;
-  };
-  static constexpr RaceTexts kRaces[] = {{"Marauder", "Ferengi"},
-                                         {"Galor class", "Cardassians"},
-                                         {"Bird of Pray", "Klingons"},
-                                         {"Warbird", "Romulans"},
-                                         {"", ""}};
-  // Federation ships, and any code outside the table, show empty texts.
-  const RaceTexts& texts = race >= 0 && race < 4 ? kRaces[race] : kRaces[4];
-  ShipName.setText(texts.shipClass);
-  Rasse.setText(texts.race);
+  // Any code outside the race table shows empty texts, as Federation ships do.
+  const races::RaceRow* row = races::raceRow(race);
+  ShipName.setText(std::string(row == nullptr ? "" : row->shipClass));
+  Rasse.setText(std::string(row == nullptr ? "" : row->name));
 }
 
 }  // namespace screens

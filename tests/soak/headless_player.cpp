@@ -51,7 +51,7 @@ struct HeadlessPlayer::Session {
   core::Game game;
   core::World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
-  core::Table<int, 20> raceStates{};
+  core::Table<core::Attitude, 20> raceStates{};
   core::Table<bool, 250> destroyed{};
   std::size_t messagesSeen = 0;
   std::map<std::string, int> goods;
@@ -286,7 +286,7 @@ void HeadlessPlayer::check() {
   if (w.HitAnimActive != f.Expo.exists(1)) broken("HitAnimActive differs from its sprite");
   if (w.Heading < 0 || w.Heading > 7) broken("the player's heading left 0..7");
   for (int race = 0; race <= 4; ++race) {
-    if (w.RaceState[race] < s.raceStates[race]) broken("a race's state went down");
+    if (w.RaceState[race] < s.raceStates[race]) broken("a race's attitude went down");
     s.raceStates[race] = w.RaceState[race];
   }
   if (!finite(w.PlayerX) || !finite(w.PlayerY) || !finite(w.Energy) || !finite(w.Damage)) {
