@@ -6,6 +6,7 @@
 #include "core/player_status.h"
 #include "core/ship_picture.h"
 #include "numbers/numbers.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -67,8 +68,9 @@ void Setup::run() {
 }
 
 void Setup::readAutoActivate() {
+  const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
   Form1.Check1.setChecked(
-      readsAsTrue(platform.readSetting("Quorvane", "Settings", "AutoActivate").value_or("")));
+      readsAsTrue(platform.readSetting(entry.application, entry.section, entry.key).value_or("")));
   world.AutoActivate = Form1.Check1.checked();
 }
 

@@ -6,6 +6,7 @@
 #include "core/ship_picture.h"
 #include "core/view_refresh.h"
 #include "numbers/numbers.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 using numbers::roundHalfEven;
 using numbers::toInt16;
 
-// Beyond these the ship step destroys a ship.
-constexpr int kShipDamageLimit = 2000;
 // Below this energy a ship crawls at kLowEnergySpeed.
 constexpr int kLowEnergy = 500;
 constexpr std::int16_t kLowEnergySpeed = 10;
@@ -22,16 +21,13 @@ constexpr std::int16_t kLowEnergySpeed = 10;
 }  // namespace
 
 int jitteredHeading(int heading, double r) {
-  int jittered = static_cast<int>(roundHalfEven(heading + 3 * r - 1));
-  if (jittered > 7) jittered = 0;
-  if (jittered < 0) jittered = 7;
-  return jittered;
+  return rulebook::wrappedHeading(static_cast<int>(roundHalfEven(heading + 3 * r - 1)));
 }
 
 void ShipStep::step() {
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (world.ShipDestroyed[i]) continue;
-    if (world.ShipDamage[i] > kShipDamageLimit || world.ShipEnergy[i] < 0) destroy(i);
+    if (world.ShipDamage[i] > rulebook::kFullScale || world.ShipEnergy[i] < 0) destroy(i);
     recover(i);
     if (world.ShipEnergy[i] < kLowEnergy) world.ShipSpeed[i] = kLowEnergySpeed;
     // Movement cost; up to speed 49 it rounds to nothing.
@@ -69,9 +65,7 @@ void ShipStep::maybeChangeSpeed(int i) {
 
 void ShipStep::maybeTurn(int i, int by) {
   if (std::floor(50 * Rnd.next()) != 1 || world.ShipDestroyed[i]) return;
-  int heading = world.ShipHeading[i] + by;
-  if (heading > 7) heading = 0;
-  if (heading < 0) heading = 7;
+  const int heading = rulebook::wrappedHeading(world.ShipHeading[i] + by);
   world.ShipHeading[i] = static_cast<std::int16_t>(heading);
   const int race = world.ShipRace[i];
   if (races::raceRow(race) == nullptr) return;

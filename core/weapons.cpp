@@ -4,6 +4,7 @@
 #include "core/sensor_feed.h"
 #include "numbers/numbers.h"
 #include "platform/keys.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -29,7 +30,6 @@ constexpr std::int16_t kAimingSpeed = 10;
 constexpr std::int16_t kShootingSpeed = 100;
 // Damage to the player from a shot that hits, and from each frame of a blast.
 constexpr double kHitDamage = 100;
-constexpr int kExplosionFrames = 5;
 
 double centreX(const platform::Control& c) {
   return c.left() + c.width() / 2;
@@ -126,7 +126,7 @@ void Weapons::hitShip(int i, int power) {
 void Weapons::launchTorpedo() {
   Form1.TTarget.setVisible(false);
   const int n = ++world.TorpedoCount;
-  if (n > kTorpedoRecords) return;
+  if (n > rulebook::kTorpedoRecords) return;
   Form1.Tpd.load(n);
   // Positions beyond the 16-bit range are kept at its nearest end.
   world.TorpedoX[n] = toInt16(world.PlayerX);
@@ -193,7 +193,7 @@ void Weapons::explosionTick(int i) {
     status_.statusRefresh();
   }
   ++world.ExplFrame[i];
-  if (world.ExplFrame[i] == kExplosionFrames) {
+  if (world.ExplFrame[i] == rulebook::kExplosionFrames) {
     world.ExplFrame[i] = 0;
     Form1.FerengiExplosion.unload(i);
     Form1.FSA(i).setPicture(Form1.NoImage.picture());

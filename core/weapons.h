@@ -26,9 +26,6 @@ class Weapons : GameRule {
   // FerengiExplosion(i): one frame of ship i's explosion.
   void explosionTick(int i);
 
-  // Torpedo launches the tables record; later launches are counted only.
-  static constexpr int kTorpedoRecords = 100;
-
  private:
   // Returns false when the shot is refused for lack of energy.
   bool firePhaser();

@@ -15,6 +15,7 @@
 #include "platform/menu.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "rulebook/limits.h"
 #include "rulebook/races.h"
 #include "screens/picture_store.h"
 
@@ -129,7 +130,7 @@ class MainWindow : public platform::Window {
   // heading, named by the race table.
   const std::vector<PictureStore> ShipSets = shipPictureSets();
   PictureStore PTyp{"PTyp", 13};
-  PictureStore Expl{"Expl", 5};
+  PictureStore Expl{"Expl", rulebook::kExplosionFrames};
   PictureStore Explosion{"Explosion", 3};
   PictureStore Torp{"Torp", 2};
   platform::Image NoImage{"NoImage"};  // the empty picture

@@ -1,4 +1,5 @@
 #include "screens/sensors_window.h"
+#include "rulebook/limits.h"
 
 #include <cmath>
 
@@ -70,12 +71,13 @@ SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "F
 void SensorsWindow::updateEnergyBar() {
   // A negative value is replaced by "0"; that assignment runs this update to its end first.
   if (numbers::textNumber(ELev.text()) < 0) ELev.setText("0");
-  Shape1.setWidth(Picture1.width() * numbers::textNumber(ELev.text()) / kFullScale);
+  Shape1.setWidth(Picture1.width() * numbers::textNumber(ELev.text()) / rulebook::kFullScale);
 }
 
 void SensorsWindow::updateDamageBar() {
   if (numbers::textNumber(DLev.text()) < 0) DLev.setText("0");
-  Shape2.setWidth(std::floor(Picture1.width() * numbers::textNumber(DLev.text()) / kFullScale));
+  Shape2.setWidth(
+      std::floor(Picture1.width() * numbers::textNumber(DLev.text()) / rulebook::kFullScale));
 }
 
 void SensorsWindow::stepLight() {

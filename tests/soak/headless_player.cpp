@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_platform.h"
+#include "rulebook/limits.h"
 
 namespace soak {
 namespace {
@@ -20,7 +21,7 @@ using platform::ControlKind;
 constexpr const char* kGameOverText = "You have destroyed the Enterprise!";
 // The most of each kind a game can hold at once.
 constexpr int kMostFireTimers = 50;
-constexpr int kMostTorpedoSprites = 100;
+constexpr int kMostTorpedoSprites = rulebook::kTorpedoRecords;
 // How many different worlds the player's games come from.
 constexpr std::uint64_t kWorldSeeds = 1000000;
 
@@ -36,7 +37,7 @@ std::map<std::string, int> goodsCount(const core::World& world) {
   std::map<std::string, int> count;
   for (int slot = 1; slot <= 50; ++slot) {
     if (!world.Hold[slot].empty()) ++count[world.Hold[slot]];
-    for (int object = 0; object <= 250; ++object) {
+    for (int object = 0; object <= rulebook::kObjectCapacity; ++object) {
       if (const std::string& item = world.PlanetCargo(slot, object); !item.empty()) ++count[item];
       if (const std::string& item = world.ShipCargo(slot, object); !item.empty()) ++count[item];
     }
@@ -52,7 +53,7 @@ struct HeadlessPlayer::Session {
   core::World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
   core::Table<core::Attitude, 20> raceStates{};
-  core::Table<bool, 250> destroyed{};
+  core::ObjectTable<bool> destroyed{};
   std::size_t messagesSeen = 0;
   std::map<std::string, int> goods;
   std::size_t soundsDigested = 0;
