@@ -20,10 +20,6 @@ constexpr std::int16_t kLowEnergySpeed = 10;
 
 }  // namespace
 
-int jitteredHeading(int heading, double r) {
-  return rulebook::wrappedHeading(static_cast<int>(roundHalfEven(heading + 3 * r - 1)));
-}
-
 void ShipStep::step() {
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (world.ShipDestroyed[i]) continue;
@@ -77,33 +73,6 @@ void ShipStep::move(int i) {
   const double a = numbers::headingAngle(world.ShipHeading[i]);
   world.ShipY[i] -= world.ShipSpeed[i] * std::cos(a);
   world.ShipX[i] += world.ShipSpeed[i] * std::sin(a);
-}
-
-void ShipStep::HostileReaction(int i) {
-  if (world.ShipSpeed[i] > 25)
-    world.ShipSpeed[i] = static_cast<std::int16_t>(world.ShipSpeed[i] - 10);
-  // The sprite keeps its picture until the next random turn.
-  world.ShipHeading[i] =
-      static_cast<std::int16_t>(jitteredHeading(world.ShipHeading[i], Rnd.next()));
-
-  const int race = world.ShipRace[i];
-  if (world.RaceState[race] == Attitude::kNeutral || world.ShipFiring[i]) return;
-  Form1.clickAlert(0);
-  platform::Timer& fire = Form1.FerengiFire.load(i);
-  Form1.SetAlert(2);
-  fire.start();
-  // A code outside the race table, and a race without an interval of its own, keep the
-  // template's.
-  const races::RaceRow* row = races::raceRow(race);
-  const int raceInterval = row == nullptr ? 0 : row->fireIntervalMs;
-  fire.setInterval(raceInterval != 0 ? raceInterval : Form1.FerengiFire(0).interval());
-  world.ShipFiring[i] = true;
-}
-
-void ShipStep::CeaseFire(int i) {
-  if (!world.ShipFiring[i]) return;
-  world.ShipFiring[i] = false;
-  Form1.FerengiFire.unload(i);
 }
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "core/view_refresh.h"
 
-#include "core/ship_step.h"
+#include "core/hostile_ships.h"
 #include "numbers/numbers.h"
 
 namespace core {
@@ -93,11 +93,11 @@ void ViewRefresh::refreshShips() {
     if (inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) {
       world.ShipVisible[i] = !world.ShipGone[i];
       if (world.RaceState[world.ShipRace[i]] == Attitude::kAtWar || crosshairShown) {
-        ships_.HostileReaction(i);
+        hostile_.HostileReaction(i);
       }
       placeSprite(Form1.FSA(i), world.ShipX[i], world.ShipY[i]);
     } else {
-      ships_.CeaseFire(i);
+      hostile_.CeaseFire(i);
       world.ShipVisible[i] = false;
     }
     if (world.ShipVisible[i] != world.ShipWasVisible[i]) {

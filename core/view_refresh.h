@@ -7,11 +7,11 @@
 
 namespace core {
 
-class ShipStep;
+class HostileShips;
 
 class ViewRefresh : GameRule {
  public:
-  ViewRefresh(GameContext& context, ShipStep& ships) : GameRule(context), ships_(ships) {}
+  ViewRefresh(GameContext& context, HostileShips& hostile) : GameRule(context), hostile_(hostile) {}
 
   void ZRedraw();
   // Shift every star by x on one axis, with wrap-around at the view's size.
@@ -29,7 +29,7 @@ class ViewRefresh : GameRule {
   void refreshPlanets();
   void refreshShips();
 
-  ShipStep& ships_;
+  HostileShips& hostile_;
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/weapons.h"
 
+#include "core/hostile_ships.h"
 #include "core/player_status.h"
 #include "core/sensor_feed.h"
 #include "numbers/numbers.h"
@@ -116,11 +117,8 @@ void Weapons::hitShip(int i, int power) {
   world.HitAnimActive = true;
   Attitude& attitude = world.RaceState[world.ShipRace[i]];
   if (attitude != Attitude::kAtWar) attitude = Attitude::kProvoked;
-  if (!world.ShipFiring[i]) {
-    // Whatever the race, a ship that was hit fires back at the template's interval.
-    Form1.FerengiFire.load(i).start();
-    world.ShipFiring[i] = true;
-  }
+  // Whatever the race, a ship that was hit fires back at the template's interval.
+  hostile_.openFire(i, Form1.FerengiFire(0).interval());
 }
 
 void Weapons::launchTorpedo() {

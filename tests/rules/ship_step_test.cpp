@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/hostile_ships.h"
 #include "core/ship_step.h"
 #include "platform/input.h"
 #include "platform/keys.h"
