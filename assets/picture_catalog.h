@@ -18,8 +18,6 @@ struct PictureEntry {
 
 using numbers::kTwipsPerPixel;
 
-constexpr int kShipSizeTwips[] = {375, 405, 360, 540, 465};
-
 // The whole catalogue; its order is the order of the contact sheet.
 std::span<const PictureEntry> pictureCatalog();
 

@@ -132,7 +132,6 @@ class MainWindow : public platform::Window {
   PictureStore PTyp{"PTyp", 13};
   PictureStore Expl{"Expl", rulebook::kExplosionFrames};
   PictureStore Explosion{"Explosion", 3};
-  PictureStore Torp{"Torp", 2};
   platform::Image NoImage{"NoImage"};  // the empty picture
 
   // Menu.
