@@ -111,10 +111,10 @@ namespace {
 
 // Shifts one axis of every star, with wrap-around at the view's size: the current position
 // becomes the previous one.
-void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double x, float size) {
+void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double shift, float size) {
   for (int i = 1; i <= World::StarCount; ++i) {
     stars[i][2] = stars[i][1];
-    stars[i][1] = toInt16(stars[i][1] + x);
+    stars[i][1] = toInt16(stars[i][1] + shift);
     if (stars[i][1] > size) stars[i][1] = toInt16(stars[i][1] - size);
     if (stars[i][1] < 0) stars[i][1] = toInt16(stars[i][1] + size);
   }
@@ -122,12 +122,12 @@ void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double x, float s
 
 }  // namespace
 
-void ViewRefresh::XMovStars(double x) {
-  shiftStars(world.StarX, x, world.ViewWidth);
+void ViewRefresh::XMovStars(double shift) {
+  shiftStars(world.StarX, shift, world.ViewWidth);
 }
 
-void ViewRefresh::YMovStars(double x) {
-  shiftStars(world.StarY, x, world.ViewHeight);
+void ViewRefresh::YMovStars(double shift) {
+  shiftStars(world.StarY, shift, world.ViewHeight);
 }
 
 }  // namespace core

@@ -14,9 +14,9 @@ class ViewRefresh : GameRule {
   ViewRefresh(GameContext& context, HostileShips& hostile) : GameRule(context), hostile_(hostile) {}
 
   void ZRedraw();
-  // Shift every star by x on one axis, with wrap-around at the view's size.
-  void XMovStars(double x);
-  void YMovStars(double x);
+  // Shift every star by a distance on one axis, with wrap-around at the view's size.
+  void XMovStars(double shift);
+  void YMovStars(double shift);
 
   // The chart point of a world position.
   double chartX(double x) const;

@@ -96,7 +96,7 @@ class MainWindow : public platform::Window {
   platform::DrawingArea Picture4{"Picture4"};       // options panel
   platform::CheckBox Check1{"Check1"};              // apply speed slider changes at once
   platform::ScrollBar VScroll1{"VScroll1", true};   // chart zoom
-  platform::Button Kommunikation{"Kommunikation"};  // shields toggle
+  platform::Button Kommunikation{"Kommunikation"};  // shields toggle, despite its name
   platform::Button Energie{"Energie"};              // options toggle
 
   // Speed group.
@@ -120,6 +120,8 @@ class MainWindow : public platform::Window {
   platform::Timer Timer3{"Timer3", 5000, true};  // ends the Sensor click area
   platform::Timer Timer4{"Timer4", 125, false};  // phaser hit animation
   platform::Timer Timer5{"Timer5", 1500, true};  // status refresh
+  // Despite their names, the fire and explosion timers serve the ships of every race: element
+  // i belongs to ship i.
   platform::Timer FerengiFire0{"FerengiFire", 1000, false, 0};
   platform::Timer FerengiExplosion0{"FerengiExplosion", 250, false, 0};
   platform::ControlSet<platform::Timer> FerengiFire{FerengiFire0};
