@@ -1,5 +1,6 @@
 #include "cargo/dialog_opening.h"
 
+#include "cargo/planet_info.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
 
@@ -7,8 +8,7 @@ namespace cargo {
 
 void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
   Form2_.show();
-  // The assignment runs the planet list refresh.
-  SetPlanetInfo_.setText(numbers::numberText(planet));
+  setPlanetInfo(SetPlanetInfo_, planet);
   Form2_.Image1.setPicture(picture);
   Form2_.platform().activateWindow(Form2_);
 }

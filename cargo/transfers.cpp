@@ -1,6 +1,6 @@
 #include "cargo/transfers.h"
 
-#include "numbers/numbers.h"
+#include "cargo/planet_info.h"
 
 namespace cargo {
 namespace {
@@ -49,7 +49,7 @@ void Transfers::planetListRefresh() {
 }
 
 int Transfers::currentPlanet() const {
-  return numbers::textInteger(SetPlanetInfo_.text());
+  return planetInfo(SetPlanetInfo_);
 }
 
 }  // namespace cargo

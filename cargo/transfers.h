@@ -45,7 +45,7 @@ class Transfers {
   void planetListRefresh();
 
  private:
-  // The planet whose cargo the Planet dialog shows: the number SetPlanetInfo's text holds.
+  // The planet whose cargo the Planet dialog shows.
   int currentPlanet() const;
 
   CargoTables tables_;
