@@ -23,7 +23,7 @@ void HostileShips::HostileReaction(int i) {
   Form1.SetAlert(2);
   // A code outside the race table, and a race without an interval of its own, keep the
   // template's.
-  const races::RaceRow* row = races::raceRow(race);
+  const rulebook::RaceRow* row = rulebook::raceRow(race);
   const int raceInterval = row == nullptr ? 0 : row->fireIntervalMs;
   openFire(i, raceInterval != 0 ? raceInterval : Form1.FerengiFire(0).interval());
 }

@@ -58,8 +58,8 @@ void Setup::run() {
   status_.statusRefresh();
   world.ViewWidth = static_cast<float>(Form1.Picture1.width());
   world.ViewHeight = static_cast<float>(Form1.Picture1.height());
-  for (int race = 0; race < races::kRaceCount; ++race) {
-    world.RaceState[race] = races::kRaces[static_cast<std::size_t>(race)].startAttitude;
+  for (int race = 0; race < rulebook::kRaceCount; ++race) {
+    world.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
   }
   platform.playSound("start.wav", false);
   Form1.Label2[0].setText("Red alert");

@@ -5,7 +5,7 @@
 namespace core {
 
 platform::Picture ShipPicture(const screens::MainWindow& form1, int race, int heading) {
-  if (races::raceRow(race) == nullptr) return {};
+  if (rulebook::raceRow(race) == nullptr) return {};
   return form1.ShipSets[static_cast<std::size_t>(race)].picture(heading);
 }
 

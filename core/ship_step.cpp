@@ -46,7 +46,7 @@ void ShipStep::destroy(int i) {
 
 void ShipStep::recover(int i) {
   // A code outside the race table recovers nothing.
-  const races::RaceRow* race = races::raceRow(world.ShipRace[i]);
+  const rulebook::RaceRow* race = rulebook::raceRow(world.ShipRace[i]);
   if (race == nullptr) return;
   // Held at the 16-bit limit: a ship that only ever recovers stays at 32767.
   world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] + race->energyRecovery);
@@ -64,7 +64,7 @@ void ShipStep::maybeTurn(int i, int by) {
   const int heading = rulebook::wrappedHeading(world.ShipHeading[i] + by);
   world.ShipHeading[i] = static_cast<std::int16_t>(heading);
   const int race = world.ShipRace[i];
-  if (races::raceRow(race) == nullptr) return;
+  if (rulebook::raceRow(race) == nullptr) return;
   Form1.FSA(i).setPicture(ShipPicture(Form1, race, heading));
   sensors_.pushShipPicture(i);
 }

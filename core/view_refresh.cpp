@@ -49,7 +49,7 @@ void ViewRefresh::refreshChart() {
     world.ShipPrevY[i] = world.ShipY[i];
     if (world.ShipDestroyed[i]) continue;
     // A code outside the race table is not charted.
-    if (const races::RaceRow* race = races::raceRow(world.ShipRace[i])) {
+    if (const rulebook::RaceRow* race = rulebook::raceRow(world.ShipRace[i])) {
       chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), race->chartColor);
     }
   }

@@ -20,8 +20,8 @@ using Table = std::array<T, N + 1>;
 template <typename T>
 using ObjectTable = Table<T, rulebook::kObjectCapacity>;
 
-using races::Attitude;
-using enum races::Race;
+using rulebook::Attitude;
+using enum rulebook::Race;
 
 // The player's ship as the Sensors window knows it.
 inline constexpr std::int16_t SensorOwnShip = -32201;

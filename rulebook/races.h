@@ -8,7 +8,7 @@
 
 #include "platform/color.h"
 
-namespace races {
+namespace rulebook {
 
 // Race codes; they index the table and the races' attitudes.
 enum Race { kFerengi = 0, kCardassians = 1, kKlingons = 2, kRomulans = 3, kFederation = 4 };
@@ -49,4 +49,4 @@ constexpr const RaceRow* raceRow(int code) {
   return code >= 0 && code < kRaceCount ? &kRaces[static_cast<std::size_t>(code)] : nullptr;
 }
 
-}  // namespace races
+}  // namespace rulebook

@@ -17,7 +17,7 @@ using platform::colors::kYellow;
 
 std::vector<PictureStore> MainWindow::shipPictureSets() {
   std::vector<PictureStore> sets;
-  for (const races::RaceRow& race : races::kRaces)
+  for (const rulebook::RaceRow& race : rulebook::kRaces)
     sets.emplace_back(std::string(race.pictureSet), rulebook::kHeadings);
   return sets;
 }

@@ -90,7 +90,7 @@ void SensorsWindow::stepLight() {
 
 void SensorsWindow::showShipClass(int race) {
   // Any code outside the race table shows empty texts, as Federation ships do.
-  const races::RaceRow* row = races::raceRow(race);
+  const rulebook::RaceRow* row = rulebook::raceRow(race);
   ShipName.setText(std::string(row == nullptr ? "" : row->shipClass));
   Rasse.setText(std::string(row == nullptr ? "" : row->name));
 }

@@ -149,7 +149,7 @@ TEST(PicturePalette, SmallPicturesKeepToTheirColourLimits) {
 // Each ship is drawn once and turned: heading h points h x 45 degrees clockwise. So the even
 // headings are the heading-0 picture turned by quarter turns, and the odd ones heading 1 turned.
 TEST(ShipHeadings, EachHeadingIsTheSameShipTurnedClockwise) {
-  for (const races::RaceRow& race : races::kRaces) {
+  for (const rulebook::RaceRow& race : rulebook::kRaces) {
     const std::string set(race.pictureSet);
     for (int heading = 2; heading < 8; ++heading) {
       SCOPED_TRACE(set + std::to_string(heading));
@@ -167,7 +167,7 @@ TEST(ShipHeadings, EachHeadingIsTheSameShipTurnedClockwise) {
 }
 
 TEST(ShipHeadings, DiagonalHeadingIsNotAStraightOne) {
-  for (const races::RaceRow& race : races::kRaces) {
+  for (const rulebook::RaceRow& race : rulebook::kRaces) {
     const std::string set(race.pictureSet);
     SCOPED_TRACE(set);
     EXPECT_GT(meanDifference(loadPicture(set + "0"), loadPicture(set + "1")), 3.0);

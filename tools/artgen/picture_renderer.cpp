@@ -27,7 +27,7 @@ std::optional<int> numberAfter(std::string_view key, std::string_view prefix) {
 }
 
 QImage draw(std::string_view key, QSize size) {
-  for (const races::RaceRow& race : races::kRaces) {
+  for (const rulebook::RaceRow& race : rulebook::kRaces) {
     const std::string_view set = race.pictureSet;
     if (const auto heading = numberAfter(key, set); heading && *heading < kShipHeadings) {
       return renderShip(shipDrawingFor(set), *heading, size);
