@@ -9,6 +9,7 @@
 #include "cargo/transfers.h"
 #include "core/game_context.h"
 #include "core/helm.h"
+#include "core/hostile_ships.h"
 #include "core/pause.h"
 #include "core/player_status.h"
 #include "core/sensor_feed.h"
@@ -41,9 +42,10 @@ class Game {
 
   SensorFeed sensors{context};
   PlayerStatus status{context, sensors};
-  ViewRefresh view{context, ships};
+  HostileShips hostile{context};
+  ViewRefresh view{context, hostile};
   ShipStep ships{context, view, sensors};
-  Weapons weapons{context, status, sensors};
+  Weapons weapons{context, status, sensors, hostile};
   Helm helm{context, view, ships, weapons, sensors};
   Setup setup{context, status};
   Pause pause{context};

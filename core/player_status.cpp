@@ -5,15 +5,16 @@
 #include "core/held_timers.h"
 #include "core/sensor_feed.h"
 #include "numbers/numbers.h"
-#include "screens/layout.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
 
 using numbers::numberText;
 using numbers::textNumber;
-using screens::kFullScale;
-using screens::kPowerScale;
+using rulebook::kExplosionFrames;
+using rulebook::kFullScale;
+using rulebook::kPowerScale;
 
 // Regeneration per Timer1 tick, and the starbase recharge on top of it.
 constexpr double kEnergyPerTick = 5;
@@ -23,7 +24,6 @@ constexpr double kDockedChargeBelow = 1000;
 constexpr double kDockedRepair = 10;
 // How long each frame of the player's explosion shows.
 constexpr int kExplosionFrameMs = 250;
-constexpr int kExplosionFrames = 5;
 
 }  // namespace
 

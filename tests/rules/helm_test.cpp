@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ship_picture.h"
 #include "numbers/numbers.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -74,7 +75,7 @@ TEST_F(Helm, KeyTable) {
     EXPECT_EQ(form1.Target.visible(), c.target) << c.what;
     EXPECT_EQ(form1.TTarget.visible(), c.torpedoTarget) << c.what;
     // Whatever the key, the player's sprite shows the heading.
-    EXPECT_EQ(form1.EP8.picture(), form1.EP.picture(c.headingAfter)) << c.what;
+    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1, kFederation, c.headingAfter)) << c.what;
   }
 }
 

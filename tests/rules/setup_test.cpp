@@ -118,9 +118,11 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
        }},
       {"the Romulans at war, all others neutral",
        [&] {
-         return world.RaceState[kRomulans] == 2 && world.RaceState[kFerengi] == 0 &&
-                world.RaceState[kCardassians] == 0 && world.RaceState[kKlingons] == 0 &&
-                world.RaceState[kFederation] == 0;
+         return world.RaceState[kRomulans] == Attitude::kAtWar &&
+                world.RaceState[kFerengi] == Attitude::kNeutral &&
+                world.RaceState[kCardassians] == Attitude::kNeutral &&
+                world.RaceState[kKlingons] == Attitude::kNeutral &&
+                world.RaceState[kFederation] == Attitude::kNeutral;
        }},
       {"stars inside the view, column 2 zero",
        [&] {
@@ -274,9 +276,8 @@ TEST(NewWorlds, FromTheCalmSeedHoldNoShipAtWarNearby) {
   Game game(sim, CALM_SEED);
   game.Form1.load();
   for (int i = 1; i <= game.world.ShipCount; ++i) {
-    EXPECT_LT(game.world.RaceState[game.world.ShipRace[i]], 2) << "ship " << i;
-    EXPECT_GT(std::max(std::abs(game.world.ShipX[i]), std::abs(game.world.ShipY[i])),
-              3 * 3400)
+    EXPECT_NE(game.world.RaceState[game.world.ShipRace[i]], Attitude::kAtWar) << "ship " << i;
+    EXPECT_GT(std::max(std::abs(game.world.ShipX[i]), std::abs(game.world.ShipY[i])), 3 * 3400)
         << "ship " << i;
   }
 }

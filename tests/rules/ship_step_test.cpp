@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/hostile_ships.h"
 #include "core/ship_step.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -81,7 +82,7 @@ TEST_F(ShipStepTest, ADestroyedShipExplodesMovesOnceMoreAndThenStays) {
   ASSERT_TRUE(form1.FerengiExplosion.exists(3));
   EXPECT_TRUE(sim.isScheduled(form1.FerengiExplosion(3)));
   EXPECT_EQ(form1.FerengiExplosion(3).interval(), 250);
-  EXPECT_EQ(world.RaceState[kKlingons], 2);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kAtWar);
   EXPECT_EQ(form3.ELev.text(), "0");
   EXPECT_EQ(form3.DLev.text(), "2000");
   // It recovered and moved down once more, and never turned.
@@ -279,7 +280,7 @@ TEST_F(ShipStepTest, OpeningFireTurnsTheAlertRedAndSetsTheIntervalByRace) {
   for (const Case& c : cases) {
     ++ship;
     world.ShipRace[ship] = c.race;
-    world.RaceState[c.race] = 2;
+    world.RaceState[c.race] = Attitude::kAtWar;
     bringIntoView(ship, 500.0 * (ship - 20), 0);
     form1.clickAlert(2);
     game.view.ZRedraw();
@@ -297,7 +298,7 @@ TEST_F(ShipStepTest, OpeningFireTurnsTheAlertRedAndSetsTheIntervalByRace) {
 
 TEST_F(ShipStepTest, AProvokedRaceFiresOnlyWhileThePhaserCrosshairIsShown) {
   world.ShipRace[12] = kCardassians;
-  world.RaceState[kCardassians] = 1;
+  world.RaceState[kCardassians] = Attitude::kProvoked;
   bringIntoView(12);
   game.view.ZRedraw();
   EXPECT_FALSE(world.ShipFiring[12]);
@@ -318,7 +319,7 @@ TEST_F(ShipStepTest, OnlyThePhaserCrosshairSlowsAndProvokesTheShipsInView) {
   for (const Case& c : cases) {
     ++ship;
     world.ShipRace[ship] = kCardassians;
-    world.RaceState[kCardassians] = 1;
+    world.RaceState[kCardassians] = Attitude::kProvoked;
     world.ShipSpeed[ship] = 100;
     bringIntoView(ship);
     platform::deliverKeyDown(form1, keys::kRight, c.modifier);

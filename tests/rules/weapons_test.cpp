@@ -144,7 +144,7 @@ TEST_F(WeaponsTest, AHitDamagesProvokesAndMakesTheShipFireBack) {
   form1.clickAlert(2);
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[10], 300);
-  EXPECT_EQ(world.RaceState[kCardassians], 1);
+  EXPECT_EQ(world.RaceState[kCardassians], Attitude::kProvoked);
   ASSERT_TRUE(form1.FerengiFire.exists(10));
   EXPECT_EQ(form1.FerengiFire(10).interval(), 1000) << "whatever the race";
   EXPECT_TRUE(world.ShipFiring[10]);
@@ -177,7 +177,7 @@ TEST_F(WeaponsTest, AShotOfPowerZeroCostsNothingDoesNoDamageAndStillProvokes) {
   releaseCtrl();
   EXPECT_DOUBLE_EQ(world.Energy, 2000);
   EXPECT_EQ(world.ShipDamage[10], 0);
-  EXPECT_EQ(world.RaceState[kKlingons], 1);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kProvoked);
   EXPECT_TRUE(form1.FerengiFire.exists(10));
 }
 
@@ -189,8 +189,8 @@ TEST_F(WeaponsTest, OfTwoShipsUnderOneShotOnlyTheLowerNumberIsProvoked) {
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[10], 300);
   EXPECT_EQ(world.ShipDamage[11], 300);
-  EXPECT_EQ(world.RaceState[kCardassians], 1);
-  EXPECT_EQ(world.RaceState[kKlingons], 0);
+  EXPECT_EQ(world.RaceState[kCardassians], Attitude::kProvoked);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kNeutral);
   EXPECT_TRUE(world.ShipFiring[10]);
   EXPECT_FALSE(world.ShipFiring[11]);
 }
@@ -205,7 +205,7 @@ TEST_F(WeaponsTest, WhileTheAnimationRunsAHitOnlyDamages) {
   for (int k = 0; k < 5; ++k) keyDown(keys::kLeft, modifiers::kCtrl);
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[20], 300);
-  EXPECT_EQ(world.RaceState[kKlingons], 0);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kNeutral);
   EXPECT_FALSE(world.ShipFiring[20]);
 }
 
@@ -215,7 +215,7 @@ TEST_F(WeaponsTest, ARaceAtWarStaysAtWarAndAFiringShipKeepsItsTimer) {
   const platform::Timer* timer = &form1.FerengiFire(15);
   aimPhaser(3);
   releaseCtrl();
-  EXPECT_EQ(world.RaceState[kRomulans], 2);
+  EXPECT_EQ(world.RaceState[kRomulans], Attitude::kAtWar);
   EXPECT_EQ(&form1.FerengiFire(15), timer);
   EXPECT_EQ(timer->interval(), 200);
 }
@@ -291,7 +291,7 @@ TEST_F(WeaponsTest, TorpedoRecordsStopAtAHundredAndHoldTheSixteenBitRange) {
 class EnemyFire : public WeaponsTest {
  protected:
   EnemyFire() {
-    world.RaceState[kKlingons] = 1;
+    world.RaceState[kKlingons] = Attitude::kProvoked;
     placeShip(30, kKlingons, 1500, 300);
     world.Damage = 0;
     world.ShipEnergy[30] = 1000;
