@@ -53,6 +53,53 @@ cleanup() {
   rm -rf "$work"
 }
 
+# Starts the openbox window manager on the private X server when the test runs under one
+# (window_manager=openbox), and waits until it has taken the screen; sets wm.
+start_window_manager() {
+  [[ "${window_manager:-}" == openbox ]] || return 0
+  openbox > "$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && return 0
+    sleep 0.05
+  done
+  fail "openbox did not take the screen"
+}
+
+# Where a window's client area lies on the screen: "x y width height".
+client_box() {
+  xwininfo -id "$1" 2> /dev/null | awk '/Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { if (x != "") print x, y, w, h }'
+}
+# Where a window's frame lies: "x y width height", the client area with the borders and title
+# bar the window manager draws around it. Under a window manager, nothing until it has framed
+# the window; without one the frame is the client area.
+frame_box() {
+  local client extents x y w h left right top bottom
+  client=$(client_box "$1")
+  [[ -n "$client" ]] || return 0
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.* = //p' | tr -d ',')
+  if [[ -z "$extents" ]]; then
+    [[ -n "${wm:-}" ]] && return 0
+    extents="0 0 0 0"
+  fi
+  read -r x y w h <<< "$client"
+  read -r left right top bottom <<< "$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# Waits for a window's frame to stand with its top-left corner at "x y"; fails with where it
+# stands instead.
+expect_frame_at() {
+  local box=""
+  for _ in $(seq 100); do
+    box=$(frame_box "$2")
+    [[ "$box" == "$3 "* ]] && return 0
+    sleep 0.05
+  done
+  fail "the $1's frame stands at (${box:-no frame}), not at ($3)"
+}
+
 # Starts the program; sets game and started.
 start_game() {
   started=$(now)
