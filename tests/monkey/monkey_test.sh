@@ -25,11 +25,16 @@ events=0
 started_at=$(date +%s)
 deadline=$((started_at + seconds))
 
-# The row of the running light in a capture of the Sensors window: 10 light cells.
+# The row of the running light in the Sensors window, read off the screen: 10 light cells. (Not
+# with import of the window itself: when the window goes meanwhile, as the game ends, import
+# waits for it forever while it holds the X server, and everything else on the display stops.)
 light_row() {
-  import -window "$sensors" "$work/sensors.png" 2> /dev/null || return 0
-  /usr/bin/convert "$work/sensors.png" -crop 140x1+7+189 +repage -scale 10x1! txt:- 2> /dev/null |
-    md5sum | cut -c1-12
+  local x y
+  read -r x y _ _ <<< "$(client_box "$sensors")"
+  [[ -n "$x" ]] || return 0
+  import -window root -crop "140x1+$((x + 7))+$((y + 189))" +repage "$work/sensors.png" \
+    2> /dev/null || return 0
+  /usr/bin/convert "$work/sensors.png" -scale 10x1! txt:- 2> /dev/null | md5sum | cut -c1-12
 }
 # A box of the game is open: the Pause box or the closing message, both captioned like the
 # main window or "Congratulations!".
