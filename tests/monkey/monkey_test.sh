@@ -2,7 +2,9 @@
 # The real program under a monkey: under Xvfb with the openbox window manager, random keys,
 # clicks, double-clicks and drags on the game's windows and dialogs, from a seed, for a while;
 # the game is started again whenever it ends. The program must never crash, end only by the
-# closing message of a lost game or a close, never stop answering (the Sensors window's running
+# closing message of a lost game, a close or the Game menu (Exit, or New, which first starts the
+# program again as a new process: the monkey ends that process and starts its next run itself,
+# so that it judges every run's end), never stop answering (the Sensors window's running
 # light, which steps every 100 ms, stands still for at most 3 s unless a box is open), and in a
 # run of 5 minutes or more keep its resident memory of the last minute within 10 % of the first.
 # Usage: monkey_test.sh PROGRAM OUTPUT_DIR SECONDS SEED
@@ -14,13 +16,13 @@ seed=$4
 closer=""
 # shellcheck source=../smoke/smoke_lib.sh
 source "$(dirname "$0")/../smoke/smoke_lib.sh"
+window_manager=openbox
 start_x_server
-openbox > "$work/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 RANDOM=$seed
 
 runs=0
+new_games=0
 events=0
 started_at=$(date +%s)
 deadline=$((started_at + seconds))
@@ -172,10 +174,18 @@ while (($(date +%s) < deadline)); do
     game=""
     break
   fi
-  # The program ended: it must have ended cleanly, by a lost game's message or a close.
+  # The program ended: it must have ended cleanly, by a lost game's message, a close or the
+  # Game menu.
   status=0
   wait "$game" || status=$?
-  game=""
   ((status == 0)) || fail "the program ended with status $status in run $runs (seed $seed)"
+  successor=$(successor_of "$game")
+  game=""
+  if [[ -n "$successor" ]]; then
+    echo "run $runs ended by Game > New, which started process $successor"
+    new_games=$((new_games + 1))
+    end_successor "$successor"
+  fi
 done
-echo "monkey: $runs runs, $events events in $(($(date +%s) - started_at)) s, seed $seed: passed"
+echo "monkey: $runs runs ($new_games ended by Game > New), $events events in" \
+  "$(($(date +%s) - started_at)) s, seed $seed: passed"

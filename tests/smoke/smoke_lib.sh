@@ -100,11 +100,35 @@ expect_frame_at() {
   fail "the $1's frame stands at (${box:-no frame}), not at ($3)"
 }
 
-# Starts the program; sets game and started.
+# Starts the program with the arguments given; sets game and started.
 start_game() {
   started=$(now)
-  "$program" > "$work/game.log" 2>&1 &
+  "$program" "$@" > "$work/game.log" 2>&1 &
   game=$!
+}
+
+# The process that the program started as its successor (Game > New): the program, running
+# on this test's display, other than the process given. Empty when there is none.
+successor_of() {
+  local exe link pid
+  exe=$(readlink -f "$program")
+  while read -r link; do
+    pid=$(basename "$(dirname "$link")")
+    [[ "$pid" != "$1" ]] || continue
+    tr '\0' '\n' < "/proc/$pid/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+  done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$exe" 2> /dev/null)
+  return 0
+}
+
+# Ends a process that is not a child of the test (a successor) by its id, and waits until it
+# is gone.
+end_successor() {
+  kill "$1" 2> /dev/null || return 0
+  for _ in $(seq 100); do
+    kill -0 "$1" 2> /dev/null || return 0
+    sleep 0.05
+  done
+  fail "process $1 did not end"
 }
 
 # Waits for the main window and the Sensors window; sets main and sensors. Skips the borderless
