@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/new_game_arguments.h"
 #include "core/game.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
@@ -35,8 +36,10 @@ int main(int argc, char** argv) {
   // The game repaints a few small parts many times a second; plain images cost less there
   // than shared-memory ones, which take a round trip to the X server for every paint.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // Taken before Qt removes its own options from argv: a new game keeps them too.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   QApplication application(argc, argv);
-  platform::qt::QtPlatform qtPlatform;
+  platform::qt::QtPlatform qtPlatform(app::argumentsForNewGame(arguments));
   core::Game game(qtPlatform, line.seed);
   game.Main();
   return QApplication::exec();

@@ -58,6 +58,8 @@ class Game {
   void wireSprites();
   void wireSpeedPanel();
   void wireCargo();
+  // Starts the program again, then ends this run; when no new process starts, this one goes on.
+  void newGame();
   void exit();
 };
 

@@ -116,8 +116,11 @@ display_number_written() {
   (($(wc -l < "$work/display") > 0))
 }
 
-# Starts openbox and waits until it manages the screen (it names itself on the root window).
+# Starts the openbox window manager on the private X server when the test runs under one
+# (window_manager=openbox), and waits until it has taken the screen (it names itself on the
+# root window); sets wm.
 start_window_manager() {
+  [[ "${window_manager:-}" == openbox ]] || return 0
   openbox > "$work/openbox.log" 2>&1 &
   wm=$!
   wait_until 30 "openbox did not take the screen" window_manager_running
@@ -133,17 +136,75 @@ cleanup() {
   rm -rf "$work"
 }
 
+# Where a window's client area lies on the screen: "x y width height".
+client_box() {
+  xwininfo -id "$1" 2> /dev/null | awk '/Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { if (x != "") print x, y, w, h }'
+}
+# Where a window's frame lies: "x y width height", the client area with the borders and title
+# bar the window manager draws around it. Under a window manager, nothing until it has framed
+# the window; without one the frame is the client area.
+frame_box() {
+  local client extents x y w h left right top bottom
+  client=$(client_box "$1")
+  [[ -n "$client" ]] || return 0
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.* = //p' | tr -d ',')
+  if [[ -z "$extents" ]]; then
+    [[ -n "${wm:-}" ]] && return 0
+    extents="0 0 0 0"
+  fi
+  read -r x y w h <<< "$client"
+  read -r left right top bottom <<< "$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# Waits for a window's frame to stand with its top-left corner at "x y"; fails with where it
+# stands instead.
+expect_frame_at() {
+  local box=""
+  for _ in $(seq 100); do
+    box=$(frame_box "$2")
+    [[ "$box" == "$3 "* ]] && return 0
+    sleep 0.05
+  done
+  fail "the $1's frame stands at (${box:-no frame}), not at ($3)"
+}
+
 # The seed of a calm world (no ship of a race at war, none near the start), in which no ship
 # fires on its own and so blocks the game for 500 ms a shot; a test that needs one passes
 # --seed "$calm_seed" in game_arguments.
 calm_seed=$(cat "$(dirname "${BASH_SOURCE[0]}")/../calm_seed")
 game_arguments=()
 
-# Starts the program with the game_arguments; sets game and started.
+# Starts the program with the game_arguments and the arguments given; sets game and started.
 start_game() {
   started=$(now)
-  "$program" "${game_arguments[@]}" > "$work/game.log" 2>&1 &
+  "$program" "${game_arguments[@]}" "$@" > "$work/game.log" 2>&1 &
   game=$!
+}
+
+# The process that the program started as its successor (Game > New): the program, running
+# on this test's display, other than the process given. Empty when there is none.
+successor_of() {
+  local exe link pid
+  exe=$(readlink -f "$program")
+  while read -r link; do
+    pid=$(basename "$(dirname "$link")")
+    [[ "$pid" != "$1" ]] || continue
+    tr '\0' '\n' < "/proc/$pid/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+  done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$exe" 2> /dev/null)
+  return 0
+}
+
+# Ends a process that is not a child of the test (a successor) by its id, and waits until it
+# is gone.
+end_successor() {
+  kill "$1" 2> /dev/null || return 0
+  for _ in $(seq 100); do
+    kill -0 "$1" 2> /dev/null || return 0
+    sleep 0.05
+  done
+  fail "process $1 did not end"
 }
 
 # Waits for the main window and the Sensors window; sets main and sensors. Skips the borderless
