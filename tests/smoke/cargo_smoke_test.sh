@@ -45,11 +45,6 @@ wait_for_window() {
   done
   echo "$id"
 }
-# A screenshot under a name until a pixel is not of a colour.
-pixel_not() {
-  shot "$1"
-  [[ "$(pixel "$1" "$2" "$3")" != "$4" ]]
-}
 # Fails unless a window is a utility window that asks to stay out of the task bar and, under a
 # window manager, may be closed but neither minimized nor maximized.
 tool_window() {

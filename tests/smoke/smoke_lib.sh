@@ -72,6 +72,13 @@ expect_running_light_to_step() {
   echo "$name: the running light stepped from $first to $second in $(calc "$(now) - $since") s"
 }
 
+# Takes a screenshot under a name and tells whether a pixel shows a colour, or not; for
+# wait_until. Usage: pixel_shows NAME X Y COLOUR, pixel_not NAME X Y COLOUR
+pixel_shows() {
+  shot "$1"
+  [[ "$(pixel "$1" "$2" "$3")" == "$4" ]]
+}
+pixel_not() { ! pixel_shows "$@"; }
 # The windows whose title is exactly the given one.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
 # A window's geometry as one line; empty once the window is gone.

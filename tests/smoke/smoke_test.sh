@@ -57,12 +57,6 @@ menu=$((height - 457))
   fail "Sensors window at $(geometry "$sensors")"
 top=$((107 + menu))
 
-# A screenshot under a name until a pixel shows a colour.
-pixel_shows() {
-  shot "$1"
-  [[ "$(pixel "$1" "$2" "$3")" == "$4" ]]
-}
-
 # The alert frame shows around the view, green at the start; each alert button colours it.
 frame_x=27
 frame_y=$((top + 200))
