@@ -62,32 +62,38 @@ wait_for_game_windows
 first=$game
 choose_from_game_menu 1
 expect_end "Game > New"
-# The new process starts as the program does: its startup screen first.
+# The new process starts as the program does: its startup screen first. It stands for about
+# 2.6 s, so its process is read as soon as it is found.
+successor=""
 startup=""
-for _ in $(seq 200); do
+startup_process=""
+find_new_startup_screen() {
+  successor=$(successor_of "$first")
+  local w
   for w in $(windows_named Quorvane); do
-    [[ "$(geometry "$w")" == *"WIDTH=640 HEIGHT=480"* ]] && startup=$w
+    [[ "$(geometry "$w")" == *"WIDTH=640 HEIGHT=480"* ]] || continue
+    startup_process=$(xdotool getwindowpid "$w" 2> /dev/null) || continue
+    startup=$w
+    return 0
   done
-  [[ -n "$startup" ]] && break
-  sleep 0.05
-done
-[[ -n "$startup" ]] || fail "Game > New showed no startup screen"
-# Drawn, not only mapped: its background picture lights it.
-read -r startup_x startup_y _ _ <<< "$(client_box "$startup")"
-brightness=0
-for _ in $(seq 20); do
-  shot new-game-startup
-  brightness=$(/usr/bin/convert "$out/new-game-startup.png" \
-    -crop "640x480+$startup_x+$startup_y" -format '%[fx:mean]' info:)
-  holds "$brightness > 0.15" && break
-done
-holds "$brightness > 0.15" || fail "the new startup screen stays dark (mean $brightness)"
-successor=$(successor_of "$first")
+  return 1
+}
+wait_until 10 "Game > New showed no startup screen" find_new_startup_screen
 [[ -n "$successor" ]] || fail "Game > New started no new process"
 # The cleanup ends it should the test fail from here on.
 game=$successor
-[[ "$(xdotool getwindowpid "$startup")" == "$successor" ]] ||
-  fail "the startup screen is not the new process's"
+[[ "$startup_process" == "$successor" ]] ||
+  fail "the startup screen is process $startup_process's, not the new process $successor's"
+# Drawn, not only mapped: its background picture lights it.
+read -r startup_x startup_y _ _ <<< "$(client_box "$startup")"
+startup_drawn() {
+  [[ -n "$(geometry "$startup")" ]] || fail "the new startup screen went before it was drawn"
+  shot new-game-startup
+  brightness=$(/usr/bin/convert "$out/new-game-startup.png" \
+    -crop "640x480+$startup_x+$startup_y" -format '%[fx:mean]' info:)
+  holds "$brightness > 0.15"
+}
+wait_until 5 "the new startup screen stays dark; see $out/new-game-startup.png" startup_drawn
 command_line=$(tr '\0' ' ' < "/proc/$successor/cmdline")
 [[ "$command_line" == "$(readlink -f "$program") -platform xcb " ]] ||
   fail "the new process's command line: $command_line"
