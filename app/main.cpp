@@ -8,6 +8,7 @@
 #include "platform/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  platform::qt::preferX11OnWayland();
   std::string why;
   if (!platform::qt::displayAvailable(&why)) {
     std::fprintf(stderr,
