@@ -2,12 +2,30 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/new_game_arguments.h"
 #include "core/game.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  const app::CommandLine line =
+      app::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case app::CommandLine::Action::ShowHelp:
+      std::fputs(app::helpText(argv[0]).c_str(), stdout);
+      return 0;
+    case app::CommandLine::Action::ShowVersion:
+      std::printf("quorvane %s\n", QUORVANE_VERSION);
+      return 0;
+    case app::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "quorvane: %s; see %s --help\n", line.error.c_str(), argv[0]);
+      return 2;
+    case app::CommandLine::Action::Play:
+      break;
+  }
   platform::qt::preferX11OnWayland();
   std::string why;
   if (!platform::qt::displayAvailable(&why)) {
@@ -19,9 +37,11 @@ int main(int argc, char** argv) {
   // The game repaints a few small parts many times a second; plain images cost less there
   // than shared-memory ones, which take a round trip to the X server for every paint.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // Taken before Qt removes its own options from argv: a new game keeps them too.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   QApplication application(argc, argv);
-  platform::qt::QtPlatform qtPlatform;
-  core::Game game(qtPlatform);
+  platform::qt::QtPlatform qtPlatform(app::argumentsForNewGame(arguments));
+  core::Game game(qtPlatform, line.seed);
   game.Main();
   return QApplication::exec();
 }

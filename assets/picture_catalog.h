@@ -18,11 +18,6 @@ struct PictureEntry {
 
 using numbers::kTwipsPerPixel;
 
-// Ship picture sets, one picture per heading (heading h points h x 45 degrees clockwise
-// from straight up). Keys are the set name followed by the heading digit: "FS0".."FS7".
-constexpr std::string_view kShipSets[] = {"FS", "Cardi", "kling", "Romu", "EP"};
-constexpr int kShipSizeTwips[] = {375, 405, 360, 540, 465};
-
 // The whole catalogue; its order is the order of the contact sheet.
 std::span<const PictureEntry> pictureCatalog();
 

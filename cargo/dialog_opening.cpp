@@ -1,22 +1,22 @@
 #include "cargo/dialog_opening.h"
 
+#include "cargo/planet_info.h"
 #include "numbers/numbers.h"
 #include "platform/platform.h"
 
 namespace cargo {
 
-void DialogOpening::openPlanet(int k, const platform::Picture& picture) {
+void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
   Form2_.show();
-  // The assignment runs the planet list refresh.
-  SetPlanetInfo_.setText(numbers::numberText(k));
+  setPlanetInfo(SetPlanetInfo_, planet);
   Form2_.Image1.setPicture(picture);
   Form2_.platform().activateWindow(Form2_);
 }
 
-void DialogOpening::openTrade(int i) {
+void DialogOpening::openTrade(int ship) {
   Form4_.show();
-  transfers_.Trade(i);
-  Form4_.Label1.setText(numbers::numberText(i));
+  transfers_.Trade(ship);
+  Form4_.Label1.setText(numbers::numberText(ship));
   Form4_.platform().activateWindow(Form4_);
 }
 

@@ -19,10 +19,10 @@ class DialogOpening {
                 TradeDialog& Form4)
       : transfers_(transfers), SetPlanetInfo_(SetPlanetInfo), Form2_(Form2), Form4_(Form4) {}
 
-  // The DblClick of planet sprite k, which shows the given picture.
-  void openPlanet(int k, const platform::Picture& picture);
-  // The DblClick of ship sprite i.
-  void openTrade(int i);
+  // The DblClick of a planet's sprite, which shows the given picture.
+  void openPlanet(int planet, const platform::Picture& picture);
+  // The DblClick of a ship's sprite.
+  void openTrade(int ship);
 
  private:
   Transfers& transfers_;

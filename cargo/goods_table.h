@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rulebook/limits.h"
+
 namespace cargo {
 
 class GoodsTable {
@@ -42,7 +44,7 @@ bool transfer(GoodsTable& from, GoodsTable& to, std::string_view name);
 // The goods tables of objects 0..250 (planets or ships), addressed as (slot, object).
 class CargoTable {
  public:
-  static constexpr int kObjects = 250;
+  static constexpr int kObjects = rulebook::kObjectCapacity;
 
   GoodsTable& of(int object) { return tables_.at(object); }
   const GoodsTable& of(int object) const { return tables_.at(object); }

@@ -1,6 +1,6 @@
 #include "cargo/transfers.h"
 
-#include "numbers/numbers.h"
+#include "cargo/planet_info.h"
 
 namespace cargo {
 namespace {
@@ -15,41 +15,41 @@ void refill(platform::Window& dialog, platform::ListBox& list, const GoodsTable&
 
 }  // namespace
 
-void Transfers::BeamDown(const std::string& x) {
-  transfer(tables_.Hold, tables_.PlanetCargo.of(currentPlanet()), x);
+void Transfers::BeamDown(const std::string& item) {
+  transfer(tables_.Hold, tables_.PlanetCargo.of(currentPlanet()), item);
   planetListRefresh();
 }
 
-void Transfers::BeamUp(const std::string& x) {
-  transfer(tables_.PlanetCargo.of(currentPlanet()), tables_.Hold, x);
+void Transfers::BeamUp(const std::string& item) {
+  transfer(tables_.PlanetCargo.of(currentPlanet()), tables_.Hold, item);
   planetListRefresh();
 }
 
-void Transfers::TradeSell(const std::string& x, int n) {
-  transfer(tables_.Hold, tables_.ShipCargo.of(n), x);
+void Transfers::TradeSell(const std::string& item, int ship) {
+  transfer(tables_.Hold, tables_.ShipCargo.of(ship), item);
   planetListRefresh();
-  Trade(n);
+  Trade(ship);
 }
 
-void Transfers::TradeBuy(const std::string& x, int n) {
-  transfer(tables_.ShipCargo.of(n), tables_.Hold, x);
+void Transfers::TradeBuy(const std::string& item, int ship) {
+  transfer(tables_.ShipCargo.of(ship), tables_.Hold, item);
   planetListRefresh();
-  Trade(n);
+  Trade(ship);
 }
 
-void Transfers::Trade(int Index) {
+void Transfers::Trade(int ship) {
   refill(Form4_, Form4_.List1, tables_.Hold);
-  refill(Form4_, Form4_.List2, tables_.ShipCargo.of(Index));
+  refill(Form4_, Form4_.List2, tables_.ShipCargo.of(ship));
 }
 
 void Transfers::planetListRefresh() {
-  const int p = currentPlanet();
+  const int planet = currentPlanet();
   refill(Form2_, Form2_.Combo1, tables_.Hold);
-  refill(Form2_, Form2_.Combo2, tables_.PlanetCargo.of(p));
+  refill(Form2_, Form2_.Combo2, tables_.PlanetCargo.of(planet));
 }
 
 int Transfers::currentPlanet() const {
-  return numbers::textInteger(SetPlanetInfo_.text());
+  return planetInfo(SetPlanetInfo_);
 }
 
 }  // namespace cargo

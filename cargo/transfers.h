@@ -28,23 +28,24 @@ class Transfers {
             TradeDialog& Form4)
       : tables_(tables), SetPlanetInfo_(SetPlanetInfo), Form2_(Form2), Form4_(Form4) {}
 
-  // Hold to the current planet, then the planet list refresh.
-  void BeamDown(const std::string& x);
-  // The current planet to the hold, then the planet list refresh.
-  void BeamUp(const std::string& x);
-  // Hold to ship n, then the planet list refresh and the trade list refresh for n.
-  void TradeSell(const std::string& x, int n);
-  // Ship n to the hold, then the same refreshes.
-  void TradeBuy(const std::string& x, int n);
-  // The trade list refresh: the Trade dialog's lists show the hold and ship Index's cargo.
-  void Trade(int Index);
+  // One item of a name from the hold to the current planet, then the planet list refresh.
+  void BeamDown(const std::string& item);
+  // One item of a name from the current planet to the hold, then the planet list refresh.
+  void BeamUp(const std::string& item);
+  // One item of a name from the hold to a ship, then the planet list refresh and the trade
+  // list refresh for the ship.
+  void TradeSell(const std::string& item, int ship);
+  // One item of a name from a ship to the hold, then the same refreshes.
+  void TradeBuy(const std::string& item, int ship);
+  // The trade list refresh: the Trade dialog's lists show the hold and the ship's cargo.
+  void Trade(int ship);
 
   // The Change of SetPlanetInfo: the Planet dialog's lists show the hold and the current
   // planet's cargo.
   void planetListRefresh();
 
  private:
-  // The planet whose cargo the Planet dialog shows: the number SetPlanetInfo's text holds.
+  // The planet whose cargo the Planet dialog shows.
   int currentPlanet() const;
 
   CargoTables tables_;

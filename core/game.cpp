@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include "platform/input.h"
+
 namespace core {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 constexpr int kSensorsGapPixels = 8;
 }  // namespace
 
-Game::Game(platform::Platform& host) : context(host) {
+Game::Game(platform::Platform& host, std::optional<double> worldSeed) : context(host, worldSeed) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
@@ -49,6 +51,9 @@ void Game::wireMainWindow() {
   Form1.VScroll1.onScroll = [this] { view.ZRedraw(); };
   Form1.redraw = [this] { view.ZRedraw(); };
   Form1.about = [this] { Startup.about(); };
+  // The Game menu's commands end the game as closing the main window does.
+  Form1.Beenden.onClick = [this] { ::platform::deliverClose(Form1); };
+  Form1.Neu.onClick = [this] { newGame(); };
 }
 
 void Game::wireSprites() {
@@ -101,6 +106,11 @@ void Game::Main() {
   // The player's first keys go to the helm.
   platform.activateWindow(Form1);
   Form1.Picture1.setFocus();
+}
+
+void Game::newGame() {
+  // The only new game there is: the program's start, with its startup screen and a new world.
+  if (platform.startProgramAgain()) ::platform::deliverClose(Form1);
 }
 
 void Game::exit() {

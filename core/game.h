@@ -3,10 +3,13 @@
 // ticks.
 #pragma once
 
+#include <optional>
+
 #include "cargo/dialog_opening.h"
 #include "cargo/transfers.h"
 #include "core/game_context.h"
 #include "core/helm.h"
+#include "core/hostile_ships.h"
 #include "core/pause.h"
 #include "core/player_status.h"
 #include "core/sensor_feed.h"
@@ -19,7 +22,8 @@ namespace core {
 
 class Game {
  public:
-  explicit Game(platform::Platform& platform);
+  // A world from the given seed, or a new one at every start without one.
+  explicit Game(platform::Platform& platform, std::optional<double> worldSeed = std::nullopt);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -38,9 +42,10 @@ class Game {
 
   SensorFeed sensors{context};
   PlayerStatus status{context, sensors};
-  ViewRefresh view{context, ships};
+  HostileShips hostile{context};
+  ViewRefresh view{context, hostile};
   ShipStep ships{context, view, sensors};
-  Weapons weapons{context, status, sensors};
+  Weapons weapons{context, status, sensors, hostile};
   Helm helm{context, view, ships, weapons, sensors};
   Setup setup{context, status};
   Pause pause{context};
@@ -53,6 +58,8 @@ class Game {
   void wireSprites();
   void wireSpeedPanel();
   void wireCargo();
+  // Starts the program again, then ends this run; when no new process starts, this one goes on.
+  void newGame();
   void exit();
 };
 

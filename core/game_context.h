@@ -2,6 +2,8 @@
 // and the windows. The game owns one; each rule holds a reference to it.
 #pragma once
 
+#include <optional>
+
 #include "cargo/planet_dialog.h"
 #include "cargo/trade_dialog.h"
 #include "core/world.h"
@@ -14,12 +16,21 @@
 namespace core {
 
 struct GameContext {
-  explicit GameContext(platform::Platform& host)
-      : platform(host), Startup(host), Form1(host), Form3(host), Form2(host), Form4(host) {}
+  GameContext(platform::Platform& host, std::optional<double> seed)
+      : platform(host),
+        worldSeed(seed),
+        Startup(host),
+        Form1(host),
+        Form3(host),
+        Form2(host),
+        Form4(host) {}
   GameContext(const GameContext&) = delete;
   GameContext& operator=(const GameContext&) = delete;
 
   platform::Platform& platform;
+  // The number the world's draws after the star field come from; without one, the time of day
+  // at setup, so that every start is a new world.
+  const std::optional<double> worldSeed;
   platform::Random Rnd;
   World world;
   screens::StartupScreen Startup;

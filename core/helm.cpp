@@ -5,11 +5,13 @@
 
 #include "core/flag_text.h"
 #include "core/sensor_feed.h"
+#include "core/ship_picture.h"
 #include "core/ship_step.h"
 #include "core/view_refresh.h"
 #include "core/weapons.h"
 #include "numbers/numbers.h"
 #include "platform/keys.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -35,10 +37,10 @@ void Helm::KeyDown(int keyCode, int shift) {
   if (shift == 0) {
     switch (keyCode) {
       case keys::kLeft:
-        world.Heading = static_cast<std::int16_t>(world.Heading == 0 ? 7 : world.Heading - 1);
+        world.Heading = static_cast<std::int16_t>(rulebook::wrappedHeading(world.Heading - 1));
         break;
       case keys::kRight:
-        world.Heading = static_cast<std::int16_t>(world.Heading == 7 ? 0 : world.Heading + 1);
+        world.Heading = static_cast<std::int16_t>(rulebook::wrappedHeading(world.Heading + 1));
         break;
       case keys::kUp:
         thrust(+1);
@@ -59,7 +61,7 @@ void Helm::KeyDown(int keyCode, int shift) {
         break;
     }
   }
-  Form1.EP8.setPicture(Form1.EP.picture(world.Heading));
+  Form1.EP8.setPicture(ShipPicture(Form1, kFederation, world.Heading));
   sensors_.pushOwnShipPicture();
   if (holdsTimer) Form1.Timer2.start();
 }
@@ -128,7 +130,8 @@ void Helm::activate() {
 
 void Helm::autoActivateClicked() {
   world.AutoActivate = Form1.Check1.checked();
-  platform.writeSetting("Quorvane", "Settings", "AutoActivate", flagText(world.AutoActivate));
+  const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
+  platform.writeSetting(entry.application, entry.section, entry.key, flagText(world.AutoActivate));
 }
 
 }  // namespace core

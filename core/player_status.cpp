@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include "core/held_timers.h"
 #include "core/sensor_feed.h"
 #include "numbers/numbers.h"
-#include "screens/layout.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
 
 using numbers::numberText;
 using numbers::textNumber;
-using screens::kFullScale;
-using screens::kPowerScale;
+using rulebook::kExplosionFrames;
+using rulebook::kFullScale;
+using rulebook::kPowerScale;
 
 // Regeneration per Timer1 tick, and the starbase recharge on top of it.
 constexpr double kEnergyPerTick = 5;
@@ -22,7 +24,6 @@ constexpr double kDockedChargeBelow = 1000;
 constexpr double kDockedRepair = 10;
 // How long each frame of the player's explosion shows.
 constexpr int kExplosionFrameMs = 250;
-constexpr int kExplosionFrames = 5;
 
 }  // namespace
 
@@ -112,6 +113,9 @@ void PlayerStatus::gameOver() {
   }
   Form1.EP8.setPicture(Form1.NoImage.picture());
   sensors_.pushOwnShipPicture();
+  // Nothing moves or shoots behind the closing message; the program ends when it is dismissed,
+  // so nothing is started again.
+  holdRunningTimers(Form1, Form3);
   platform.messageBox("You have destroyed the Enterprise!", "Congratulations!");
   platform.endProgram();
 }

@@ -1,6 +1,7 @@
 #include "core/sensor_feed.h"
 
 #include "numbers/numbers.h"
+#include "rulebook/limits.h"
 
 namespace core {
 
@@ -43,7 +44,7 @@ void SensorFeed::pushShipReadouts(int i) {
 void SensorFeed::pushShipDestroyed(int i) {
   if (world.SensorTarget != i) return;
   Form3.ELev.setText("0");
-  Form3.DLev.setText("2000");
+  Form3.DLev.setText(numberText(rulebook::kFullScale));
 }
 
 void SensorFeed::pushShipPicture(int i) {

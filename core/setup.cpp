@@ -6,6 +6,7 @@
 #include "core/player_status.h"
 #include "core/ship_picture.h"
 #include "numbers/numbers.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -43,7 +44,7 @@ void Setup::run() {
   // Drawn before the reseed, so the star field is the same in every run.
   placeStars();
   world.PlanetCount = 100;
-  Rnd.reseed(platform.secondsSinceMidnight());
+  Rnd.reseed(worldSeed_.value_or(platform.secondsSinceMidnight()));
 
   createPlanets();
   world.BaseCount = 10;
@@ -57,7 +58,9 @@ void Setup::run() {
   status_.statusRefresh();
   world.ViewWidth = static_cast<float>(Form1.Picture1.width());
   world.ViewHeight = static_cast<float>(Form1.Picture1.height());
-  world.RaceState[kRomulans] = 2;
+  for (int race = 0; race < rulebook::kRaceCount; ++race) {
+    world.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
+  }
   platform.playSound("start.wav", false);
   Form1.Label2[0].setText("Red alert");
   Form1.Label2[1].setText("Yellow alert");
@@ -65,8 +68,9 @@ void Setup::run() {
 }
 
 void Setup::readAutoActivate() {
+  const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
   Form1.Check1.setChecked(
-      readsAsTrue(platform.readSetting("Quorvane", "Settings", "AutoActivate").value_or("")));
+      readsAsTrue(platform.readSetting(entry.application, entry.section, entry.key).value_or("")));
   world.AutoActivate = Form1.Check1.checked();
 }
 

@@ -1,6 +1,7 @@
 // The main window's load: a new world, built afresh at every start of the program.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/game_rule.h"
@@ -11,7 +12,8 @@ class PlayerStatus;
 
 class Setup : GameRule {
  public:
-  Setup(GameContext& context, PlayerStatus& status) : GameRule(context), status_(status) {}
+  Setup(GameContext& context, PlayerStatus& status)
+      : GameRule(context), worldSeed_(context.worldSeed), status_(status) {}
 
   void run();
 
@@ -23,6 +25,7 @@ class Setup : GameRule {
   void createStarbases();
   std::string randomGood();
 
+  const std::optional<double> worldSeed_;
   PlayerStatus& status_;
 };
 

@@ -6,6 +6,7 @@
 #include "core/ship_picture.h"
 #include "core/view_refresh.h"
 #include "numbers/numbers.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -13,63 +14,16 @@ namespace {
 using numbers::roundHalfEven;
 using numbers::toInt16;
 
-// Beyond these the ship step destroys a ship.
-constexpr int kShipDamageLimit = 2000;
 // Below this energy a ship crawls at kLowEnergySpeed.
 constexpr int kLowEnergy = 500;
 constexpr std::int16_t kLowEnergySpeed = 10;
 
-struct Recovery {
-  int energy;
-  int damage;
-};
-
-// Energy gained and damage repaired per step, by race code; other codes recover nothing.
-Recovery recoveryOf(int race) {
-  switch (race) {
-    case kFerengi:
-      return {2, 1};
-    case kCardassians:
-      return {2, 3};
-    case kKlingons:
-      return {3, 1};
-    case kRomulans:
-      return {5, 4};
-    case kFederation:
-      return {4, 3};
-    default:
-      return {0, 0};
-  }
-}
-
-// A fire timer's interval by race; other codes keep the template's.
-int fireIntervalOf(int race, int templateInterval) {
-  switch (race) {
-    case kFerengi:
-      return 500;
-    case kCardassians:
-      return 350;
-    case kKlingons:
-    case kRomulans:
-      return 200;
-    default:
-      return templateInterval;
-  }
-}
-
 }  // namespace
-
-int jitteredHeading(int heading, double r) {
-  int jittered = static_cast<int>(roundHalfEven(heading + 3 * r - 1));
-  if (jittered > 7) jittered = 0;
-  if (jittered < 0) jittered = 7;
-  return jittered;
-}
 
 void ShipStep::step() {
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (world.ShipDestroyed[i]) continue;
-    if (world.ShipDamage[i] > kShipDamageLimit || world.ShipEnergy[i] < 0) destroy(i);
+    if (world.ShipDamage[i] > rulebook::kFullScale || world.ShipEnergy[i] < 0) destroy(i);
     recover(i);
     if (world.ShipEnergy[i] < kLowEnergy) world.ShipSpeed[i] = kLowEnergySpeed;
     // Movement cost; up to speed 49 it rounds to nothing.
@@ -86,15 +40,17 @@ void ShipStep::destroy(int i) {
   world.ShipDestroyed[i] = true;
   Form1.FSA(i).setPicture(Form1.Expl.picture(0));
   Form1.FerengiExplosion.load(i).start();
-  world.RaceState[world.ShipRace[i]] = 2;
+  world.RaceState[world.ShipRace[i]] = Attitude::kAtWar;
   sensors_.pushShipDestroyed(i);
 }
 
 void ShipStep::recover(int i) {
-  const Recovery rates = recoveryOf(world.ShipRace[i]);
+  // A code outside the race table recovers nothing.
+  const rulebook::RaceRow* race = rulebook::raceRow(world.ShipRace[i]);
+  if (race == nullptr) return;
   // Held at the 16-bit limit: a ship that only ever recovers stays at 32767.
-  world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] + rates.energy);
-  world.ShipDamage[i] = toInt16(world.ShipDamage[i] - rates.damage);
+  world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] + race->energyRecovery);
+  world.ShipDamage[i] = toInt16(world.ShipDamage[i] - race->damageRepair);
   if (world.ShipDamage[i] < 0) world.ShipDamage[i] = 0;
 }
 
@@ -105,12 +61,10 @@ void ShipStep::maybeChangeSpeed(int i) {
 
 void ShipStep::maybeTurn(int i, int by) {
   if (std::floor(50 * Rnd.next()) != 1 || world.ShipDestroyed[i]) return;
-  int heading = world.ShipHeading[i] + by;
-  if (heading > 7) heading = 0;
-  if (heading < 0) heading = 7;
+  const int heading = rulebook::wrappedHeading(world.ShipHeading[i] + by);
   world.ShipHeading[i] = static_cast<std::int16_t>(heading);
   const int race = world.ShipRace[i];
-  if (race < kFerengi || race > kFederation) return;
+  if (rulebook::raceRow(race) == nullptr) return;
   Form1.FSA(i).setPicture(ShipPicture(Form1, race, heading));
   sensors_.pushShipPicture(i);
 }
@@ -119,29 +73,6 @@ void ShipStep::move(int i) {
   const double a = numbers::headingAngle(world.ShipHeading[i]);
   world.ShipY[i] -= world.ShipSpeed[i] * std::cos(a);
   world.ShipX[i] += world.ShipSpeed[i] * std::sin(a);
-}
-
-void ShipStep::HostileReaction(int i) {
-  if (world.ShipSpeed[i] > 25)
-    world.ShipSpeed[i] = static_cast<std::int16_t>(world.ShipSpeed[i] - 10);
-  // The sprite keeps its picture until the next random turn.
-  world.ShipHeading[i] =
-      static_cast<std::int16_t>(jitteredHeading(world.ShipHeading[i], Rnd.next()));
-
-  const int race = world.ShipRace[i];
-  if (world.RaceState[race] <= 0 || world.ShipFiring[i]) return;
-  Form1.clickAlert(0);
-  platform::Timer& fire = Form1.FerengiFire.load(i);
-  Form1.SetAlert(2);
-  fire.start();
-  fire.setInterval(fireIntervalOf(race, Form1.FerengiFire(0).interval()));
-  world.ShipFiring[i] = true;
-}
-
-void ShipStep::CeaseFire(int i) {
-  if (!world.ShipFiring[i]) return;
-  world.ShipFiring[i] = false;
-  Form1.FerengiFire.unload(i);
 }
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "core/view_refresh.h"
 
-#include "core/ship_step.h"
+#include "core/hostile_ships.h"
 #include "numbers/numbers.h"
 
 namespace core {
@@ -10,7 +10,6 @@ using numbers::toInt16;
 
 using platform::colors::kBlack;
 using platform::colors::kGreen;
-using platform::colors::kRed;
 using platform::colors::kWhite;
 using platform::colors::kYellow;
 
@@ -49,11 +48,9 @@ void ViewRefresh::refreshChart() {
     world.ShipPrevX[i] = world.ShipX[i];
     world.ShipPrevY[i] = world.ShipY[i];
     if (world.ShipDestroyed[i]) continue;
-    const int race = world.ShipRace[i];
-    if (race >= kFerengi && race <= kRomulans) {
-      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), kRed);
-    } else if (race == kFederation) {
-      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), kWhite);
+    // A code outside the race table is not charted.
+    if (const rulebook::RaceRow* race = rulebook::raceRow(world.ShipRace[i])) {
+      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), race->chartColor);
     }
   }
 }
@@ -95,10 +92,12 @@ void ViewRefresh::refreshShips() {
   for (int i = 1; i <= world.ShipCount; ++i) {
     if (inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) {
       world.ShipVisible[i] = !world.ShipGone[i];
-      if (world.RaceState[world.ShipRace[i]] == 2 || crosshairShown) ships_.HostileReaction(i);
+      if (world.RaceState[world.ShipRace[i]] == Attitude::kAtWar || crosshairShown) {
+        hostile_.HostileReaction(i);
+      }
       placeSprite(Form1.FSA(i), world.ShipX[i], world.ShipY[i]);
     } else {
-      ships_.CeaseFire(i);
+      hostile_.CeaseFire(i);
       world.ShipVisible[i] = false;
     }
     if (world.ShipVisible[i] != world.ShipWasVisible[i]) {
@@ -112,10 +111,10 @@ namespace {
 
 // Shifts one axis of every star, with wrap-around at the view's size: the current position
 // becomes the previous one.
-void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double x, float size) {
+void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double shift, float size) {
   for (int i = 1; i <= World::StarCount; ++i) {
     stars[i][2] = stars[i][1];
-    stars[i][1] = toInt16(stars[i][1] + x);
+    stars[i][1] = toInt16(stars[i][1] + shift);
     if (stars[i][1] > size) stars[i][1] = toInt16(stars[i][1] - size);
     if (stars[i][1] < 0) stars[i][1] = toInt16(stars[i][1] + size);
   }
@@ -123,12 +122,12 @@ void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double x, float s
 
 }  // namespace
 
-void ViewRefresh::XMovStars(double x) {
-  shiftStars(world.StarX, x, world.ViewWidth);
+void ViewRefresh::XMovStars(double shift) {
+  shiftStars(world.StarX, shift, world.ViewWidth);
 }
 
-void ViewRefresh::YMovStars(double x) {
-  shiftStars(world.StarY, x, world.ViewHeight);
+void ViewRefresh::YMovStars(double shift) {
+  shiftStars(world.StarY, shift, world.ViewHeight);
 }
 
 }  // namespace core

@@ -7,16 +7,16 @@
 
 namespace core {
 
-class ShipStep;
+class HostileShips;
 
 class ViewRefresh : GameRule {
  public:
-  ViewRefresh(GameContext& context, ShipStep& ships) : GameRule(context), ships_(ships) {}
+  ViewRefresh(GameContext& context, HostileShips& hostile) : GameRule(context), hostile_(hostile) {}
 
   void ZRedraw();
-  // Shift every star by x on one axis, with wrap-around at the view's size.
-  void XMovStars(double x);
-  void YMovStars(double x);
+  // Shift every star by a distance on one axis, with wrap-around at the view's size.
+  void XMovStars(double shift);
+  void YMovStars(double shift);
 
   // The chart point of a world position.
   double chartX(double x) const;
@@ -29,7 +29,7 @@ class ViewRefresh : GameRule {
   void refreshPlanets();
   void refreshShips();
 
-  ShipStep& ships_;
+  HostileShips& hostile_;
 };
 
 }  // namespace core

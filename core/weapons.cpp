@@ -1,9 +1,11 @@
 #include "core/weapons.h"
 
+#include "core/hostile_ships.h"
 #include "core/player_status.h"
 #include "core/sensor_feed.h"
 #include "numbers/numbers.h"
 #include "platform/keys.h"
+#include "rulebook/limits.h"
 
 namespace core {
 namespace {
@@ -29,7 +31,6 @@ constexpr std::int16_t kAimingSpeed = 10;
 constexpr std::int16_t kShootingSpeed = 100;
 // Damage to the player from a shot that hits, and from each frame of a blast.
 constexpr double kHitDamage = 100;
-constexpr int kExplosionFrames = 5;
 
 double centreX(const platform::Control& c) {
   return c.left() + c.width() / 2;
@@ -114,19 +115,16 @@ void Weapons::hitShip(int i, int power) {
   hit.setPicture(Form1.Explosion.picture(0));
   Form1.Timer4.start();
   world.HitAnimActive = true;
-  int& race = world.RaceState[world.ShipRace[i]];
-  if (race != 2) race = 1;
-  if (!world.ShipFiring[i]) {
-    // Whatever the race, a ship that was hit fires back at the template's interval.
-    Form1.FerengiFire.load(i).start();
-    world.ShipFiring[i] = true;
-  }
+  Attitude& attitude = world.RaceState[world.ShipRace[i]];
+  if (attitude != Attitude::kAtWar) attitude = Attitude::kProvoked;
+  // Whatever the race, a ship that was hit fires back at the template's interval.
+  hostile_.openFire(i, Form1.FerengiFire(0).interval());
 }
 
 void Weapons::launchTorpedo() {
   Form1.TTarget.setVisible(false);
   const int n = ++world.TorpedoCount;
-  if (n > kTorpedoRecords) return;
+  if (n > rulebook::kTorpedoRecords) return;
   Form1.Tpd.load(n);
   // Positions beyond the 16-bit range are kept at its nearest end.
   world.TorpedoX[n] = toInt16(world.PlayerX);
@@ -193,7 +191,7 @@ void Weapons::explosionTick(int i) {
     status_.statusRefresh();
   }
   ++world.ExplFrame[i];
-  if (world.ExplFrame[i] == kExplosionFrames) {
+  if (world.ExplFrame[i] == rulebook::kExplosionFrames) {
     world.ExplFrame[i] = 0;
     Form1.FerengiExplosion.unload(i);
     Form1.FSA(i).setPicture(Form1.NoImage.picture());

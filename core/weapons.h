@@ -6,13 +6,14 @@
 
 namespace core {
 
+class HostileShips;
 class PlayerStatus;
 class SensorFeed;
 
 class Weapons : GameRule {
  public:
-  Weapons(GameContext& context, PlayerStatus& status, SensorFeed& sensors)
-      : GameRule(context), status_(status), sensors_(sensors) {}
+  Weapons(GameContext& context, PlayerStatus& status, SensorFeed& sensors, HostileShips& hostile)
+      : GameRule(context), status_(status), sensors_(sensors), hostile_(hostile) {}
 
   // The crosshair steering of a key-down with exactly Ctrl (Target) or exactly Shift
   // (TTarget): shows the crosshair and moves it with the arrows.
@@ -26,9 +27,6 @@ class Weapons : GameRule {
   // FerengiExplosion(i): one frame of ship i's explosion.
   void explosionTick(int i);
 
-  // Torpedo launches the tables record; later launches are counted only.
-  static constexpr int kTorpedoRecords = 100;
-
  private:
   // Returns false when the shot is refused for lack of energy.
   bool firePhaser();
@@ -37,6 +35,7 @@ class Weapons : GameRule {
 
   PlayerStatus& status_;
   SensorFeed& sensors_;
+  HostileShips& hostile_;
 };
 
 }  // namespace core

@@ -8,15 +8,20 @@
 #include <string>
 
 #include "cargo/goods_table.h"
+#include "rulebook/limits.h"
+#include "rulebook/races.h"
 
 namespace core {
 
 // A table with entries 0..N.
 template <typename T, int N>
 using Table = std::array<T, N + 1>;
+// A table of planets or ships.
+template <typename T>
+using ObjectTable = Table<T, rulebook::kObjectCapacity>;
 
-// Race codes; they index RaceState and choose a ship's picture set.
-enum Race { kFerengi = 0, kCardassians = 1, kKlingons = 2, kRomulans = 3, kFederation = 4 };
+using rulebook::Attitude;
+using enum rulebook::Race;
 
 // The player's ship as the Sensors window knows it.
 inline constexpr std::int16_t SensorOwnShip = -32201;
@@ -32,43 +37,43 @@ struct World {
   Table<std::array<std::int16_t, 3>, 50> StarX{};
   Table<std::array<std::int16_t, 3>, 50> StarY{};
 
-  Table<double, 250> PlanetX{};
-  Table<double, 250> PlanetY{};
+  ObjectTable<double> PlanetX{};
+  ObjectTable<double> PlanetY{};
   // The planet is in view at this refresh, and was at the one before.
-  Table<bool, 250> PlanetVisible{};
-  Table<bool, 250> PlanetWasVisible{};
+  ObjectTable<bool> PlanetVisible{};
+  ObjectTable<bool> PlanetWasVisible{};
 
   Table<double, 50> BaseX{};
   Table<double, 50> BaseY{};
 
-  Table<double, 250> ShipX{};
-  Table<double, 250> ShipY{};
+  ObjectTable<double> ShipX{};
+  ObjectTable<double> ShipY{};
   // Where the ship was last plotted on the star chart.
-  Table<double, 250> ShipPrevX{};
-  Table<double, 250> ShipPrevY{};
-  Table<int, 250> ShipRace{};
-  Table<std::int16_t, 250> ShipHeading{};
+  ObjectTable<double> ShipPrevX{};
+  ObjectTable<double> ShipPrevY{};
+  ObjectTable<int> ShipRace{};
+  ObjectTable<std::int16_t> ShipHeading{};
   // Distance the ship moves per ship step.
-  Table<std::int16_t, 250> ShipSpeed{};
-  Table<std::int16_t, 250> ShipEnergy{};
-  Table<std::int16_t, 250> ShipDamage{};
+  ObjectTable<std::int16_t> ShipSpeed{};
+  ObjectTable<std::int16_t> ShipEnergy{};
+  ObjectTable<std::int16_t> ShipDamage{};
   // Aim offset of the ship's next shot; the ship is aimed while ShipAimX is not 0.
-  Table<std::int16_t, 250> ShipAimX{};
-  Table<std::int16_t, 250> ShipAimY{};
+  ObjectTable<std::int16_t> ShipAimX{};
+  ObjectTable<std::int16_t> ShipAimY{};
   // The ship has a fire timer.
-  Table<bool, 250> ShipFiring{};
+  ObjectTable<bool> ShipFiring{};
   // The sprite is to be shown at this refresh, and the visibility last applied.
-  Table<bool, 250> ShipVisible{};
-  Table<bool, 250> ShipWasVisible{};
-  Table<bool, 250> ShipDestroyed{};
+  ObjectTable<bool> ShipVisible{};
+  ObjectTable<bool> ShipWasVisible{};
+  ObjectTable<bool> ShipDestroyed{};
   // The ship's explosion has finished.
-  Table<bool, 250> ShipGone{};
-  Table<int, 250> ExplFrame{};
-  // Attitude of each race to the player: 0 neutral, 1 provoked, 2 at war.
-  Table<int, 20> RaceState{};
+  ObjectTable<bool> ShipGone{};
+  ObjectTable<int> ExplFrame{};
+  // Attitude of each race to the player, by race code.
+  Table<Attitude, 20> RaceState{};
   // The player's world position at each torpedo launch.
-  Table<std::int16_t, 100> TorpedoX{};
-  Table<std::int16_t, 100> TorpedoY{};
+  Table<std::int16_t, rulebook::kTorpedoRecords> TorpedoX{};
+  Table<std::int16_t, rulebook::kTorpedoRecords> TorpedoY{};
 
   Table<std::string, 20> Goods{};
   cargo::GoodsTable Hold;

@@ -1,6 +1,7 @@
 // What the game asks of the platform beyond its controls: the event loop's yield and block,
-// windows on the screen, sound, the settings store, clocks, the message box and the end of
-// the program. One adapter runs the real program on Qt; the other runs on a virtual clock.
+// windows on the screen, sound, the settings store, clocks, the message box, and the end and
+// new start of the program. One adapter runs the real program on Qt; the other runs on a virtual
+// clock.
 #pragma once
 
 #include <optional>
@@ -63,6 +64,9 @@ class Platform {
 
   // Ends the program at once: no window's close handling runs and nothing returns.
   [[noreturn]] virtual void endProgram() = 0;
+  // Starts the program again as a new process of its own, with the command line the adapter
+  // keeps for a new game; the running program carries on. False when no process could start.
+  virtual bool startProgramAgain() = 0;
 
   // The size of a text in a font, for labels sized to their text.
   virtual TextSize measureText(const Font& font, std::string_view text) = 0;

@@ -11,11 +11,6 @@ inline void place(platform::Control& control, double left, double top, double wi
   control.setRect(platform::Rect{left, top, width, height});
 }
 
-// Full scale of every energy and damage bar.
-inline constexpr double kFullScale = 2000;
-// The phaser power scale: the power bar stands for 0..500, and so does the power of a shot.
-inline constexpr double kPowerScale = 500;
-
 inline constexpr platform::Font kSmallFont{platform::FontFace::kSmallFonts, 6, false};
 // The crosshair glyph's font.
 inline constexpr platform::Font kCrosshairFont{platform::FontFace::kSymbol, 27.75, false};

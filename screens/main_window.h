@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/control_set.h"
 #include "platform/controls.h"
@@ -14,6 +15,8 @@
 #include "platform/menu.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "rulebook/limits.h"
+#include "rulebook/races.h"
 #include "screens/picture_store.h"
 
 namespace screens {
@@ -93,7 +96,7 @@ class MainWindow : public platform::Window {
   platform::DrawingArea Picture4{"Picture4"};       // options panel
   platform::CheckBox Check1{"Check1"};              // apply speed slider changes at once
   platform::ScrollBar VScroll1{"VScroll1", true};   // chart zoom
-  platform::Button Kommunikation{"Kommunikation"};  // shields toggle
+  platform::Button Kommunikation{"Kommunikation"};  // shields toggle, despite its name
   platform::Button Energie{"Energie"};              // options toggle
 
   // Speed group.
@@ -117,21 +120,20 @@ class MainWindow : public platform::Window {
   platform::Timer Timer3{"Timer3", 5000, true};  // ends the Sensor click area
   platform::Timer Timer4{"Timer4", 125, false};  // phaser hit animation
   platform::Timer Timer5{"Timer5", 1500, true};  // status refresh
+  // Despite their names, the fire and explosion timers serve the ships of every race: element
+  // i belongs to ship i.
   platform::Timer FerengiFire0{"FerengiFire", 1000, false, 0};
   platform::Timer FerengiExplosion0{"FerengiExplosion", 250, false, 0};
   platform::ControlSet<platform::Timer> FerengiFire{FerengiFire0};
   platform::ControlSet<platform::Timer> FerengiExplosion{FerengiExplosion0};
 
   // Picture stores.
-  PictureStore FS{"FS", 8};
-  PictureStore Cardi{"Cardi", 8};
-  PictureStore kling{"kling", 8};
-  PictureStore Romu{"Romu", 8};
-  PictureStore EP{"EP", 8};
+  // The ships' picture sets (FS, Cardi, kling, Romu, EP) by race code, one picture per
+  // heading, named by the race table.
+  const std::vector<PictureStore> ShipSets = shipPictureSets();
   PictureStore PTyp{"PTyp", 13};
-  PictureStore Expl{"Expl", 5};
+  PictureStore Expl{"Expl", rulebook::kExplosionFrames};
   PictureStore Explosion{"Explosion", 3};
-  PictureStore Torp{"Torp", 2};
   platform::Image NoImage{"NoImage"};  // the empty picture
 
   // Menu.
@@ -142,6 +144,7 @@ class MainWindow : public platform::Window {
   platform::MenuItem Info{"Info", "Information", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
 
  private:
+  static std::vector<PictureStore> shipPictureSets();
   void placeTopStrip();
   void placeView();
   void placePanels();

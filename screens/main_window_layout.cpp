@@ -1,6 +1,7 @@
 // Where every element of the main window stands, with its look, as the window is built.
 #include "assets/picture_lookup.h"
 #include "platform/window.h"
+#include "rulebook/limits.h"
 #include "screens/layout.h"
 #include "screens/main_window.h"
 
@@ -13,6 +14,13 @@ using platform::colors::kGreen;
 using platform::colors::kRed;
 using platform::colors::kWhite;
 using platform::colors::kYellow;
+
+std::vector<PictureStore> MainWindow::shipPictureSets() {
+  std::vector<PictureStore> sets;
+  for (const rulebook::RaceRow& race : rulebook::kRaces)
+    sets.emplace_back(std::string(race.pictureSet), rulebook::kHeadings);
+  return sets;
+}
 
 MainWindow::MainWindow(platform::Platform& platform) : Window(platform, "Form1") {
   setCaption("Quorvane");
@@ -183,7 +191,7 @@ void MainWindow::placePanels() {
   Check2.setCaption("Aktiviert");
   Check2.setTabIndex(15);
   place(HScroll4, 120, 1080, 2895, 255);
-  HScroll4.setRange(0, 500, 25, 1);
+  HScroll4.setRange(0, rulebook::kPowerScale, 25, 1);
   HScroll4.setVisible(false);
   HScroll4.setTabIndex(16);
   Picture3.add(Schildstaerke);

@@ -1,8 +1,10 @@
 #include "screens/sensors_window.h"
+#include "rulebook/limits.h"
 
 #include <cmath>
 
 #include "numbers/numbers.h"
+#include "rulebook/races.h"
 #include "screens/layout.h"
 
 namespace screens {
@@ -69,12 +71,13 @@ SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "F
 void SensorsWindow::updateEnergyBar() {
   // A negative value is replaced by "0"; that assignment runs this update to its end first.
   if (numbers::textNumber(ELev.text()) < 0) ELev.setText("0");
-  Shape1.setWidth(Picture1.width() * numbers::textNumber(ELev.text()) / kFullScale);
+  Shape1.setWidth(Picture1.width() * numbers::textNumber(ELev.text()) / rulebook::kFullScale);
 }
 
 void SensorsWindow::updateDamageBar() {
   if (numbers::textNumber(DLev.text()) < 0) DLev.setText("0");
-  Shape2.setWidth(std::floor(Picture1.width() * numbers::textNumber(DLev.text()) / kFullScale));
+  Shape2.setWidth(
+      std::floor(Picture1.width() * numbers::textNumber(DLev.text()) / rulebook::kFullScale));
 }
 
 void SensorsWindow::stepLight() {
@@ -86,19 +89,10 @@ void SensorsWindow::stepLight() {
 }
 
 void SensorsWindow::showShipClass(int race) {
-  struct RaceTexts {
-    const char* shipClass;
-    const char* race;
-  };
-  static constexpr RaceTexts kRaces[] = {{"Marauder", "Ferengi"},
-                                         {"Galor class", "Cardassians"},
-                                         {"Bird of Pray", "Klingons"},
-                                         {"Warbird", "Romulans"},
-                                         {"", ""}};
-  // Federation ships, and any code outside the table, show empty texts.
-  const RaceTexts& texts = race >= 0 && race < 4 ? kRaces[race] : kRaces[4];
-  ShipName.setText(texts.shipClass);
-  Rasse.setText(texts.race);
+  // Any code outside the race table shows empty texts, as Federation ships do.
+  const rulebook::RaceRow* row = rulebook::raceRow(race);
+  ShipName.setText(std::string(row == nullptr ? "" : row->shipClass));
+  Rasse.setText(std::string(row == nullptr ? "" : row->name));
 }
 
 }  // namespace screens

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QProcess>
 #include <QThread>
 #include <QTime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/settings_store.h"
@@ -28,7 +30,8 @@ QString toQString(std::string_view text) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform(std::vector<std::string> newGameArguments)
+    : newGameArguments_(std::move(newGameArguments)) {
   // Hiding or closing windows never ends the game; only endProgram does.
   QApplication::setQuitOnLastWindowClosed(false);
   clock_.start();
@@ -105,6 +108,14 @@ void QtPlatform::endProgram() {
   // At once: no window's close handling, no sound worker to wait for, no destructors.
   std::fflush(nullptr);
   std::_Exit(0);
+}
+
+bool QtPlatform::startProgramAgain() {
+  QStringList arguments;
+  for (const std::string& argument : newGameArguments_) {
+    arguments << QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size()));
+  }
+  return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }
 
 TextSize QtPlatform::measureText(const Font& font, std::string_view text) {

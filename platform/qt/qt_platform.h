@@ -2,7 +2,7 @@
 // settings, clocks and message box. Made after the QApplication, before the game:
 //
 //   QApplication app(argc, argv);
-//   platform::qt::QtPlatform qtPlatform;
+//   platform::qt::QtPlatform qtPlatform(newGameArguments);
 //   ... the game's windows on qtPlatform; game.main();
 //   return app.exec();
 //
@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/qt/binder.h"
@@ -22,7 +23,9 @@ namespace platform::qt {
 
 class QtPlatform final : public Platform {
  public:
-  QtPlatform();
+  // A new game starts the program again with these arguments (the program's path not among
+  // them).
+  explicit QtPlatform(std::vector<std::string> newGameArguments = {});
   ~QtPlatform() override;
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
@@ -47,6 +50,7 @@ class QtPlatform final : public Platform {
   void messageBox(std::string_view text, std::string_view caption) override;
   std::string programDirectory() override;
   [[noreturn]] void endProgram() override;
+  bool startProgramAgain() override;
   TextSize measureText(const Font& font, std::string_view text) override;
 
   // What shows a control: a window's top-level widget, or the widget of a windowed control,
@@ -60,6 +64,7 @@ class QtPlatform final : public Platform {
   // Puts every pending change on the screen, then holds the thread.
   void hold(int ms);
 
+  std::vector<std::string> newGameArguments_;
   Binder binder_;
   SoundPlayer sound_;
   QElapsedTimer clock_;

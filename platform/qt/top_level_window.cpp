@@ -9,8 +9,8 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/surface.h"
-#include "platform/qt/task_bar.h"
 #include "platform/qt/units.h"
+#include "platform/qt/window_manager_hints.h"
 
 namespace platform::qt {
 namespace {
@@ -43,8 +43,12 @@ TopLevelWindow::TopLevelWindow(Window& window)
     setWindowIcon(QIcon(pixmapFor(window.icon().key, screenPixelRatio())));
   }
   if (!window.menuBar().empty()) buildMenuBar(*menuBar(), window.menuBar(), this);
-  if (window.frameStyle() != FrameStyle::kSizable) keepOffTaskBar(*this);
+  // Placed before the native window is made: Qt then makes it with the position taken as the
+  // frame's, which is what a window's place means here. Made first, it would take the position
+  // as its client area's, one title bar lower under a window manager.
   applyGeometry(window);
+  if (window.frameStyle() != FrameStyle::kSizable) keepOffTaskBar(*this);
+  if (window.frameStyle() == FrameStyle::kToolWindow) askForCloseButtonOnly(*this);
 }
 
 void TopLevelWindow::applyGeometry(const Window& window) {

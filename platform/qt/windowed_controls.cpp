@@ -119,10 +119,17 @@ QWidget* createScrollBar(ScrollBar& bar, QWidget* parent, QObject* context) {
   return widget;
 }
 
+// The selected row, or -1: the current row may stand on an entry that is not selected, as after
+// Ctrl+click on the selected entry.
+int selectedRow(const QListWidget& widget) {
+  const QList<QListWidgetItem*> selected = widget.selectedItems();
+  return selected.isEmpty() ? -1 : widget.row(selected.first());
+}
+
 QWidget* createListBox(ListBox& list, QWidget* parent, QObject* context) {
   auto* widget = new ClassicListBox(parent);
-  QObject::connect(widget, &QListWidget::currentRowChanged, context,
-                   [&list](int row) { list.setSelectedIndex(row); });
+  QObject::connect(widget, &QListWidget::itemSelectionChanged, context,
+                   [&list, widget] { list.setSelectedIndex(selectedRow(*widget)); });
   return widget;
 }
 
@@ -136,7 +143,8 @@ void syncListBox(QListWidget& widget, const ListBox& list) {
     widget.clear();
     for (const std::string& item : items) widget.addItem(toQString(item));
   }
-  widget.setCurrentRow(list.selectedIndex());
+  // Making an entry current selects it, and making none current clears the selection.
+  if (selectedRow(widget) != list.selectedIndex()) widget.setCurrentRow(list.selectedIndex());
 }
 
 void syncScrollBar(QScrollBar& widget, const ScrollBar& bar) {

@@ -245,6 +245,12 @@ void SimPlatform::endProgram() {
   throw ProgramEnded{};
 }
 
+bool SimPlatform::startProgramAgain() {
+  if (programStartFails) return false;
+  ++programStarts_;
+  return true;
+}
+
 TextSize SimPlatform::measureText(const Font& font, std::string_view text) {
   // A fixed-pitch stand-in for real font metrics: whole pixels, as a real font gives.
   const double charPixels = std::round(font.points * 0.75);

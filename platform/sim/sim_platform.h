@@ -65,6 +65,8 @@ class SimPlatform : public Platform, private ControlObserver {
   const std::vector<MessageShown>& messages() const { return messages_; }
   std::map<std::string, std::string>& settings() { return settings_; }
   bool ended() const { return ended_; }
+  // How many times the program was started again.
+  int programStarts() const { return programStarts_; }
   // The window last activated, or nullptr.
   const Window* activeWindow() const { return activeWindow_; }
   int yieldCount() const { return yieldCount_; }
@@ -84,6 +86,8 @@ class SimPlatform : public Platform, private ControlObserver {
   double midnightOffsetSeconds = 0;
   // Settings that fail to be read or written.
   bool settingsBroken = false;
+  // A new process of the program that fails to start.
+  bool programStartFails = false;
   std::string programDir = "/opt/quorvane/";
 
   // Platform
@@ -105,6 +109,7 @@ class SimPlatform : public Platform, private ControlObserver {
   void messageBox(std::string_view text, std::string_view caption) override;
   std::string programDirectory() override { return programDir; }
   [[noreturn]] void endProgram() override;
+  bool startProgramAgain() override;
   TextSize measureText(const Font& font, std::string_view text) override;
 
  private:
@@ -147,6 +152,7 @@ class SimPlatform : public Platform, private ControlObserver {
   std::vector<MessageShown> messages_;
   std::map<std::string, std::string> settings_;
   bool ended_ = false;
+  int programStarts_ = 0;
   Window* activeWindow_ = nullptr;
   int yieldCount_ = 0;
 };

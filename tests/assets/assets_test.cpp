@@ -17,6 +17,7 @@
 
 #include "assets/picture_catalog.h"
 #include "platform/qt/wav_info.h"
+#include "rulebook/races.h"
 #include "tests/assets/wav_reader.h"
 
 namespace {
@@ -148,8 +149,8 @@ TEST(PicturePalette, SmallPicturesKeepToTheirColourLimits) {
 // Each ship is drawn once and turned: heading h points h x 45 degrees clockwise. So the even
 // headings are the heading-0 picture turned by quarter turns, and the odd ones heading 1 turned.
 TEST(ShipHeadings, EachHeadingIsTheSameShipTurnedClockwise) {
-  for (const std::string_view setName : assets::kShipSets) {
-    const std::string set(setName);
+  for (const rulebook::RaceRow& race : rulebook::kRaces) {
+    const std::string set(race.pictureSet);
     for (int heading = 2; heading < 8; ++heading) {
       SCOPED_TRACE(set + std::to_string(heading));
       const QImage base = loadPicture(set + std::to_string(heading % 2));
@@ -166,8 +167,8 @@ TEST(ShipHeadings, EachHeadingIsTheSameShipTurnedClockwise) {
 }
 
 TEST(ShipHeadings, DiagonalHeadingIsNotAStraightOne) {
-  for (const std::string_view setName : assets::kShipSets) {
-    const std::string set(setName);
+  for (const rulebook::RaceRow& race : rulebook::kRaces) {
+    const std::string set(race.pictureSet);
     SCOPED_TRACE(set);
     EXPECT_GT(meanDifference(loadPicture(set + "0"), loadPicture(set + "1")), 3.0);
   }

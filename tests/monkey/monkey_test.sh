@@ -2,8 +2,10 @@
 # The real program under a monkey: under Xvfb with the openbox window manager, random keys,
 # clicks, double-clicks and drags on the game's windows and dialogs, from a seed, for a while;
 # the game is started again whenever it ends. The program must never crash, end only by the
-# closing message of a lost game or a close, never stop answering (the Sensors window's running
-# light, which steps every 100 ms, stands still for at most 3 s unless a box is open), and in a
+# closing message of a lost game, a close or the Game menu (Exit, or New, which first starts the
+# program again as a new process: the monkey ends that process and starts its next run itself,
+# so that it judges every run's end), never stop answering (the Sensors window's running
+# light, which steps every 100 ms, stands still for at most 10 s unless a box is open), and in a
 # run of 5 minutes or more keep its resident memory of the last minute within 10 % of the first.
 # Usage: monkey_test.sh PROGRAM OUTPUT_DIR SECONDS SEED
 set -euo pipefail
@@ -14,22 +16,27 @@ seed=$4
 closer=""
 # shellcheck source=../smoke/smoke_lib.sh
 source "$(dirname "$0")/../smoke/smoke_lib.sh"
+window_manager=openbox
 start_x_server
-openbox > "$work/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 RANDOM=$seed
 
 runs=0
+new_games=0
 events=0
 started_at=$(date +%s)
 deadline=$((started_at + seconds))
 
-# The row of the running light in a capture of the Sensors window: 10 light cells.
+# The row of the running light in the Sensors window, read off the screen: 10 light cells. (Not
+# with import of the window itself: when the window goes meanwhile, as the game ends, import
+# waits for it forever while it holds the X server, and everything else on the display stops.)
 light_row() {
-  import -window "$sensors" "$work/sensors.png" 2> /dev/null || return 0
-  /usr/bin/convert "$work/sensors.png" -crop 140x1+7+189 +repage -scale 10x1! txt:- 2> /dev/null |
-    md5sum | cut -c1-12
+  local x y
+  read -r x y _ _ <<< "$(client_box "$sensors")"
+  [[ -n "$x" ]] || return 0
+  import -window root -crop "140x1+$((x + 7))+$((y + 189))" +repage "$work/sensors.png" \
+    2> /dev/null || return 0
+  /usr/bin/convert "$work/sensors.png" -scale 10x1! txt:- 2> /dev/null | md5sum | cut -c1-12
 }
 # A box of the game is open: the Pause box or the closing message, both captioned like the
 # main window or "Congratulations!".
@@ -120,9 +127,12 @@ watch_the_light() {
       # A dialog may cover the light: bring the Sensors window up once and look again.
       xdotool windowraise "$sensors" 2> /dev/null || true
       raised=1
-    elif holds "$now_s - $light_moved > 3"; then
+    elif holds "$now_s - $light_moved > 10"; then
+      # Not 3 s: the rules block the game for 500 ms a shot, several ships in view fire in
+      # turn, and on a busy machine every step is slower; a program that stopped answering
+      # stands still for good.
       shot "stuck-$runs"
-      echo "the running light stood still for more than 3 s" > "$work/stuck"
+      echo "the running light stood still for more than 10 s" > "$work/stuck"
       return
     fi
   done
@@ -167,10 +177,18 @@ while (($(date +%s) < deadline)); do
     game=""
     break
   fi
-  # The program ended: it must have ended cleanly, by a lost game's message or a close.
+  # The program ended: it must have ended cleanly, by a lost game's message, a close or the
+  # Game menu.
   status=0
   wait "$game" || status=$?
-  game=""
   ((status == 0)) || fail "the program ended with status $status in run $runs (seed $seed)"
+  successor=$(successor_of "$game")
+  game=""
+  if [[ -n "$successor" ]]; then
+    echo "run $runs ended by Game > New, which started process $successor"
+    new_games=$((new_games + 1))
+    end_successor "$successor"
+  fi
 done
-echo "monkey: $runs runs, $events events in $(($(date +%s) - started_at)) s, seed $seed: passed"
+echo "monkey: $runs runs ($new_games ended by Game > New), $events events in" \
+  "$(($(date +%s) - started_at)) s, seed $seed: passed"

@@ -205,6 +205,27 @@ TEST_F(BindingsTest, ListBoxItemsAndSelectionGoBothWays) {
   EXPECT_EQ(widget.count(), 0);
 }
 
+// Ctrl+click on the selected entry leaves it the view's current entry but selects nothing, and
+// the model then has nothing selected either.
+TEST_F(BindingsTest, AListBoxSelectionIsWhatTheViewShowsSelected) {
+  ListBox list("lstCargo");
+  list.setRect(pixelRect(10, 10, 120, 100));
+  list.addItem("Dilithium");
+  list.addItem("Latinum");
+  window.add(list);
+  showWindow(window);
+  auto& widget = this->widget<QListWidget>(list);
+  const QPoint latinum = widget.visualItemRect(widget.item(1)).center();
+
+  QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, latinum);
+  ASSERT_EQ(list.selectedText(), "Latinum");
+  QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::ControlModifier, latinum);
+
+  ASSERT_TRUE(widget.selectedItems().isEmpty());
+  EXPECT_EQ(list.selectedIndex(), -1);
+  EXPECT_EQ(list.selectedText(), "");
+}
+
 // Taking the focus selects nothing; the arrows then select from the first entry, in the widget
 // and in the model alike, and a refill drops the selection.
 TEST_F(BindingsTest, AListBoxSelectsNothingByTakingTheFocus) {

@@ -132,6 +132,55 @@ TEST_F(TimerTest, TickIsNotReenteredWhileItsHandlerYields) {
   EXPECT_GT(otherTicks, slowTicks);
 }
 
+// A step's yield runs another timer's handler that holds the thread for 500 ms, past the step's
+// next due time; the step yields once more and ends. The tick that came due meanwhile follows
+// straight after the step ends, once, and the next counts a full interval from it.
+TEST_F(TimerTest, ATickDueWhileItsHandlerRunsFollowsOnceWhenItEnds) {
+  Timer step("tmrStep", 125, true);
+  Timer shot("tmrShot", 125, true);
+  QElapsedTimer clock;
+  std::vector<qint64> stepStarts;
+  qint64 firstStepEnd = -1;
+  bool blocked = false;
+  int depth = 0;
+  int deepest = 0;
+  step.onTick = [&] {
+    stepStarts.push_back(clock.elapsed());
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (stepStarts.size() == 1) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!blocked && waited.elapsed() < 5000) {
+        qt.yield();
+        QThread::msleep(1);
+      }
+      qt.yield();
+      firstStepEnd = clock.elapsed();
+    }
+    --depth;
+  };
+  shot.onTick = [&] {
+    if (blocked) return;
+    blocked = true;
+    qt.block(500);
+  };
+  window.add(step);
+  window.add(shot);
+  clock.start();
+  window.load();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stepStarts.size() >= 3; }, 5000));
+
+  ASSERT_TRUE(blocked);
+  EXPECT_EQ(deepest, 1);
+  // Timers never tick early, so a tick held back to a full interval after the end is at least
+  // 125 ms late; the margin below that leaves room for a busy machine.
+  EXPECT_LT(stepStarts[1] - firstStepEnd, 100) << "the tick due meanwhile was dropped";
+  // A made-up tick would follow at once; the next one comes an interval later.
+  EXPECT_GT(stepStarts[2] - stepStarts[1], 60) << "a missed tick was made up";
+}
+
 TEST_F(TimerTest, UnloadingTheWindowStopsItsTimers) {
   Timer timer("tmrClock", 10, true);
   int ticks = 0;

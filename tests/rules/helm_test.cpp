@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ship_picture.h"
 #include "numbers/numbers.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -74,7 +75,7 @@ TEST_F(Helm, KeyTable) {
     EXPECT_EQ(form1.Target.visible(), c.target) << c.what;
     EXPECT_EQ(form1.TTarget.visible(), c.torpedoTarget) << c.what;
     // Whatever the key, the player's sprite shows the heading.
-    EXPECT_EQ(form1.EP8.picture(), form1.EP.picture(c.headingAfter)) << c.what;
+    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1, kFederation, c.headingAfter)) << c.what;
   }
 }
 
@@ -149,19 +150,28 @@ TEST_F(Helm, ThrustStepsMoveThePlayerTheStarsAndTheChartPoint) {
     const double x = world.PlayerX;
     const double y = world.PlayerY;
     const double energy = world.Energy;
-    const auto stars = world.StarX;
+    const auto starsX = world.StarX;
+    const auto starsY = world.StarY;
     const double shipY = world.ShipY[1];
     keyDown(c.code);
     EXPECT_NEAR(world.PlayerX - x, c.dx, 1e-6) << c.speed;
     EXPECT_NEAR(world.PlayerY - y, c.dy, 1e-6) << c.speed;
     EXPECT_DOUBLE_EQ(energy - world.Energy, c.cost) << c.speed;
-    // The stars shift by the opposite of the motion; column 2 keeps where they were.
+    // The stars shift by the opposite of the motion on both axes, wrapping at the view's
+    // size; column 2 keeps where they were.
+    auto shifted = [](int from, double shift, int size) {
+      int to = from + static_cast<int>(numbers::roundHalfEven(shift));
+      if (to > size) to -= size;
+      if (to < 0) to += size;
+      return to;
+    };
     for (int i = 1; i <= 50; ++i) {
-      EXPECT_EQ(world.StarX[i][2], stars[i][1]);
-      int expected = stars[i][1] + static_cast<int>(numbers::roundHalfEven(-c.dx));
-      if (expected > 5670) expected -= 5670;
-      if (expected < 0) expected += 5670;
-      EXPECT_EQ(world.StarX[i][1], expected) << "star " << i << " at speed " << c.speed;
+      EXPECT_EQ(world.StarX[i][2], starsX[i][1]);
+      EXPECT_EQ(world.StarY[i][2], starsY[i][1]);
+      EXPECT_EQ(world.StarX[i][1], shifted(starsX[i][1], -c.dx, 5670))
+          << "star " << i << " at speed " << c.speed;
+      EXPECT_EQ(world.StarY[i][1], shifted(starsY[i][1], -c.dy, 5580))
+          << "star " << i << " at speed " << c.speed;
     }
     // One ship step ran: ship 1, heading up at speed 100, moved.
     EXPECT_NE(world.ShipY[1], shipY) << c.speed;
@@ -174,6 +184,15 @@ TEST_F(Helm, ThrustStepsMoveThePlayerTheStarsAndTheChartPoint) {
       EXPECT_EQ(form1.Picture2.colorAt(game.view.chartX(x), game.view.chartY(y)), kBlack);
     }
   }
+}
+
+TEST_F(Helm, ATurnShowsTheNewHeadingInTheSensorsWindowFollowingThePlayer) {
+  form1.EP8.onClick();
+  world.Heading = 6;
+  keyDown(keys::kRight);
+  EXPECT_EQ(form3.Image1.picture().key, "EP7");
+  keyDown(keys::kRight);
+  EXPECT_EQ(form3.Image1.picture().key, "EP0");
 }
 
 TEST_F(Helm, ChartPointsAreDrawnWhileTheChartIsHidden) {

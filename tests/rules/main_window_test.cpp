@@ -137,15 +137,53 @@ TEST_F(MainWindowBehaviour, TheSensorAreaEndsAfterFiveSecondsUnlessAPlanetWasCli
   }
 }
 
-TEST_F(MainWindowBehaviour, TheMenuRunsOnlyAbout) {
-  EXPECT_FALSE(form1.Neu.onClick);
-  EXPECT_FALSE(form1.Beenden.onClick);
-  form1.Beenden.click();
-  form1.Neu.click();
-  EXPECT_FALSE(sim.ended());
+// Exit takes the main window's own close path; New first starts the program again in a new
+// process, then takes the same path, and when no process starts the game runs on.
+TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
+  struct Case {
+    platform::MenuItem screens::MainWindow::*item;
+    bool startFails;
+    bool ends;
+    int programStarts;
+  };
+  const Case cases[] = {{&screens::MainWindow::Beenden, false, true, 0},
+                        {&screens::MainWindow::Neu, false, true, 1},
+                        {&screens::MainWindow::Neu, true, false, 0}};
+  for (const Case& c : cases) {
+    platform::sim::SimPlatform sim;
+    sim.programStartFails = c.startFails;
+    Game game(sim);
+    game.Main();
+    platform::MenuItem& item = game.Form1.*c.item;
+    int startsWhenUnloaded = -1;
+    bool sensorsUnloaded = false;
+    game.Form1.onUnload = [&, original = game.Form1.onUnload] {
+      startsWhenUnloaded = sim.programStarts();
+      original();
+    };
+    game.Form3.onUnload = [&] { sensorsUnloaded = true; };
+    if (c.ends) {
+      EXPECT_THROW(item.click(), platform::sim::ProgramEnded) << item.caption();
+      EXPECT_EQ(sim.sounds().back().path, "") << item.caption();
+    } else {
+      item.click();
+      sim.runFor(1000);
+      EXPECT_TRUE(game.Form1.shown());
+      EXPECT_TRUE(sim.isScheduled(game.Form1.Timer2));
+    }
+    EXPECT_EQ(sim.ended(), c.ends) << item.caption();
+    EXPECT_EQ(sim.programStarts(), c.programStarts) << item.caption();
+    // The main window's unload ran, after the new start; no other window's close handling.
+    EXPECT_EQ(startsWhenUnloaded, c.ends ? c.programStarts : -1) << item.caption();
+    EXPECT_FALSE(sensorsUnloaded);
+  }
+}
+
+TEST_F(MainWindowBehaviour, AboutShowsTheCreditsAndHasItsShortcut) {
   EXPECT_FALSE(game.Startup.shown());
   form1.Info.click();
   EXPECT_TRUE(game.Startup.shown());
+  EXPECT_FALSE(sim.ended());
   EXPECT_EQ(form1.Info.shortcut().keyCode, 112);
   EXPECT_EQ(form1.Info.shortcut().shift, 3);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/numbers.h"
 #include "tests/rules/game_fixture.h"
 
 namespace core {
@@ -22,6 +23,22 @@ class PlayerStatusTest : public StartedGame {
   }
   void refresh() { game.status.statusRefresh(); }
   void release(double x) { form1.Picture5.onMouseUp(1, 0, x, 100); }
+  // Starts the game's timers again and puts a provoked Romulan in view, whose fire timer then
+  // runs; `running` lists every running timer.
+  void runEveryTimerWithAShooterInView() {
+    form1.Timer1.start();
+    form1.Timer2.start();
+    form1.Timer5.start();
+    world.ShipRace[3] = kRomulans;
+    world.ShipX[3] = world.PlayerX + 1000;
+    world.ShipY[3] = world.PlayerY;
+    game.view.ZRedraw();
+    ASSERT_TRUE(form1.FerengiFire.exists(3));
+    running = {&form1.Timer1, &form1.Timer2,         &form1.Timer3,
+               &form1.Timer5, &form1.FerengiFire(3), &form3.Timer1};
+  }
+
+  std::vector<platform::Timer*> running;
 };
 
 TEST_F(PlayerStatusTest, RegenerationRefreshesOncePerStarbaseInView) {
@@ -48,12 +65,17 @@ TEST_F(PlayerStatusTest, RegenerationRefreshesOncePerStarbaseInView) {
 }
 
 TEST_F(PlayerStatusTest, DockedChargeEndsAboveAThousand) {
-  world.Energy = 990;
-  game.status.regenerate();
-  EXPECT_DOUBLE_EQ(world.Energy, 1045);
-  EXPECT_EQ(form1.Label5.text(), "1045");
-  game.status.regenerate();
-  EXPECT_DOUBLE_EQ(world.Energy, 1050);
+  struct Case {
+    double energy;  // before the tick, which adds 5 first
+    double after;
+  };
+  const Case cases[] = {{990, 1045}, {1045, 1050}, {994, 1049}, {995, 1000}};
+  for (const Case& c : cases) {
+    world.Energy = c.energy;
+    game.status.regenerate();
+    EXPECT_DOUBLE_EQ(world.Energy, c.after) << c.energy;
+    EXPECT_EQ(form1.Label5.text(), numbers::numberText(c.after)) << c.energy;
+  }
 }
 
 TEST_F(PlayerStatusTest, SettersClampAndShowTheBars) {
@@ -185,15 +207,27 @@ TEST_F(PlayerStatusTest, AReleaseAtOrLeftOfTheBarOnlyChangesTheNumber) {
   }
 }
 
-TEST_F(PlayerStatusTest, FallingEnergyPullsThePowerDown) {
-  release(5655);
-  ASSERT_EQ(form1.HScroll4.value(), 500);
-  world.Energy = 400;
-  refresh();
-  EXPECT_DOUBLE_EQ(form1.Shape6.left(), 4524);
-  EXPECT_EQ(form1.HScroll4.value(), 399);
-  EXPECT_EQ(form1.Label8.text(), "399");
-  EXPECT_DOUBLE_EQ(form1.Shape5.width(), 4514);
+TEST_F(PlayerStatusTest, FallingEnergyPullsThePowerDownOnlyBelowIt) {
+  struct Case {
+    double x;  // where the power was set on the bar
+    int power;
+    int powerAfter;  // at energy 400
+    const char* number;
+    double fill;
+  };
+  const Case cases[] = {{5655, 500, 399, "399", 4514}, {4524, 400, 400, "400", 4524}};
+  for (const Case& c : cases) {
+    world.Energy = 2000;
+    refresh();
+    release(c.x);
+    ASSERT_EQ(form1.HScroll4.value(), c.power);
+    world.Energy = 400;
+    refresh();
+    EXPECT_DOUBLE_EQ(form1.Shape6.left(), 4524);
+    EXPECT_EQ(form1.HScroll4.value(), c.powerAfter) << c.power;
+    EXPECT_EQ(form1.Label8.text(), c.number) << c.power;
+    EXPECT_DOUBLE_EQ(form1.Shape5.width(), c.fill) << c.power;
+  }
 }
 
 TEST_F(PlayerStatusTest, TheStatusRefreshRunsEveryOneAndAHalfSeconds) {
@@ -204,17 +238,7 @@ TEST_F(PlayerStatusTest, TheStatusRefreshRunsEveryOneAndAHalfSeconds) {
 }
 
 TEST_F(PlayerStatusTest, PauseHoldsEveryRunningTimerUntilOk) {
-  form1.Timer1.start();
-  form1.Timer2.start();
-  form1.Timer5.start();
-  world.ShipRace[3] = kRomulans;
-  world.ShipX[3] = world.PlayerX + 1000;
-  world.ShipY[3] = world.PlayerY;
-  game.view.ZRedraw();
-  ASSERT_TRUE(form1.FerengiFire.exists(3));
-  const std::vector<const platform::Timer*> running = {&form1.Timer1,         &form1.Timer2,
-                                                       &form1.Timer3,         &form1.Timer5,
-                                                       &form1.FerengiFire(3), &form3.Timer1};
+  ASSERT_NO_FATAL_FAILURE(runEveryTimerWithAShooterInView());
   sim.soundSeconds[sim.programDir + "tea, earl Gray, Hot.wav"] = 2;
   const World before = world;
   bool heldDuringTheBox = false;
@@ -234,6 +258,32 @@ TEST_F(PlayerStatusTest, PauseHoldsEveryRunningTimerUntilOk) {
     EXPECT_DOUBLE_EQ(*sim.nextTickMs(*timer), sim.nowMs() + timer->interval()) << timer->name();
   }
   EXPECT_FALSE(sim.isScheduled(form1.Timer4)) << "a stopped timer stays stopped";
+}
+
+TEST_F(PlayerStatusTest, TheClosingMessageHoldsEveryRunningTimer) {
+  ASSERT_NO_FATAL_FAILURE(runEveryTimerWithAShooterInView());
+  int ticks = 0;
+  for (platform::Timer* timer : running) {
+    timer->onTick = [&ticks, tick = timer->onTick] {
+      ++ticks;
+      tick();
+    };
+  }
+  int ticksWhileOpen = -1;
+  bool heldDuringTheBox = false;
+  sim.whileMessageBoxOpen = [&] {
+    heldDuringTheBox = true;
+    for (const platform::Timer* timer : running) heldDuringTheBox &= !sim.isScheduled(*timer);
+    const int atOpen = ticks;
+    sim.runFor(10000);  // the player takes their time
+    ticksWhileOpen = ticks - atOpen;
+  };
+  world.Energy = -1;
+  EXPECT_THROW(refresh(), ProgramEnded);
+  ASSERT_EQ(sim.messages().size(), 1u);
+  EXPECT_EQ(sim.messages()[0].text, "You have destroyed the Enterprise!");
+  EXPECT_TRUE(heldDuringTheBox);
+  EXPECT_EQ(ticksWhileOpen, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Sensors window: its bars, its running light and what clicks on sprites show in it.
 #include <string>
 
+#include "core/ship_picture.h"
 #include "numbers/numbers.h"
 #include "tests/rules/game_fixture.h"
 
@@ -163,7 +164,7 @@ TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
   world.ShipEnergy[6] = 700;
   world.ShipDamage[6] = 300;
   form1.FSA(6).setPicture(ShipPicture(form1, kFerengi, 5));
-  form1.EP8.setPicture(form1.EP.picture(2));
+  form1.EP8.setPicture(ShipPicture(form1, kFederation, 2));
   struct Case {
     std::int16_t target;
     const char* push;

@@ -118,9 +118,11 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
        }},
       {"the Romulans at war, all others neutral",
        [&] {
-         return world.RaceState[kRomulans] == 2 && world.RaceState[kFerengi] == 0 &&
-                world.RaceState[kCardassians] == 0 && world.RaceState[kKlingons] == 0 &&
-                world.RaceState[kFederation] == 0;
+         return world.RaceState[kRomulans] == Attitude::kAtWar &&
+                world.RaceState[kFerengi] == Attitude::kNeutral &&
+                world.RaceState[kCardassians] == Attitude::kNeutral &&
+                world.RaceState[kKlingons] == Attitude::kNeutral &&
+                world.RaceState[kFederation] == Attitude::kNeutral;
        }},
       {"stars inside the view, column 2 zero",
        [&] {
@@ -241,6 +243,43 @@ TEST(NewWorlds, KeepTheStarFieldAndDifferEverywhereElse) {
   // Fixed places stay fixed.
   EXPECT_EQ(a.world.PlanetX[1], b.world.PlanetX[1]);
   EXPECT_EQ(a.world.BaseX[1], b.world.BaseX[1]);
+}
+
+TEST(NewWorlds, FromOneSeedAreOneWorldAtAnyTimeOfDay) {
+  platform::sim::SimPlatform simA;
+  platform::sim::SimPlatform simB;
+  platform::sim::SimPlatform simC;
+  simA.midnightOffsetSeconds = 1000.5;
+  simB.midnightOffsetSeconds = 70000.25;
+  simC.midnightOffsetSeconds = 1000.5;
+  Game a(simA, 42);
+  Game b(simB, 42);
+  Game c(simC, 43);
+  a.Main();
+  b.Main();
+  c.Main();
+  EXPECT_EQ(a.world.PlanetX, b.world.PlanetX);
+  EXPECT_EQ(a.world.ShipRace, b.world.ShipRace);
+  EXPECT_EQ(a.world.ShipY, b.world.ShipY);
+  EXPECT_EQ(a.world.BaseY, b.world.BaseY);
+  for (int slot = 1; slot <= 20; ++slot)
+    EXPECT_EQ(a.world.ShipCargo(slot, 7), b.world.ShipCargo(slot, 7));
+  EXPECT_EQ(a.world.StarX, c.world.StarX);
+  EXPECT_NE(a.world.PlanetX, c.world.PlanetX);
+  EXPECT_NE(a.world.ShipX, c.world.ShipX);
+}
+
+// The tests of the real program start in this world, so that no ship fires on its own: no
+// ship of a race at war, and none within three view ranges of the player.
+TEST(NewWorlds, FromTheCalmSeedHoldNoShipAtWarNearby) {
+  platform::sim::SimPlatform sim;
+  Game game(sim, CALM_SEED);
+  game.Form1.load();
+  for (int i = 1; i <= game.world.ShipCount; ++i) {
+    EXPECT_NE(game.world.RaceState[game.world.ShipRace[i]], Attitude::kAtWar) << "ship " << i;
+    EXPECT_GT(std::max(std::abs(game.world.ShipX[i]), std::abs(game.world.ShipY[i])), 3 * 3400)
+        << "ship " << i;
+  }
 }
 
 TEST(AutoActivateSetting, ReadsTrueInAnyCaseAndAnythingElseAsOff) {

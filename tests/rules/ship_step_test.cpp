@@ -1,12 +1,19 @@
 // The other ships: the ship step, the hostile reaction and ceasing fire.
 #include <cmath>
+#include <string>
 
+#include "core/hostile_ships.h"
 #include "core/ship_step.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/random.h"
 #include "tests/rules/game_fixture.h"
 
 namespace core {
 namespace {
+
+namespace keys = platform::keys;
+namespace modifiers = platform::modifiers;
 
 class ShipStepTest : public StartedGame {
  protected:
@@ -75,7 +82,7 @@ TEST_F(ShipStepTest, ADestroyedShipExplodesMovesOnceMoreAndThenStays) {
   ASSERT_TRUE(form1.FerengiExplosion.exists(3));
   EXPECT_TRUE(sim.isScheduled(form1.FerengiExplosion(3)));
   EXPECT_EQ(form1.FerengiExplosion(3).interval(), 250);
-  EXPECT_EQ(world.RaceState[kKlingons], 2);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kAtWar);
   EXPECT_EQ(form3.ELev.text(), "0");
   EXPECT_EQ(form3.DLev.text(), "2000");
   // It recovered and moved down once more, and never turned.
@@ -90,10 +97,21 @@ TEST_F(ShipStepTest, ADestroyedShipExplodesMovesOnceMoreAndThenStays) {
   EXPECT_TRUE(world.ShipDestroyed[3]);
 }
 
-TEST_F(ShipStepTest, NegativeEnergyDestroysToo) {
-  world.ShipEnergy[8] = -1;
-  game.ships.step();
-  EXPECT_TRUE(world.ShipDestroyed[8]);
+TEST_F(ShipStepTest, DestroysAboveTwoThousandDamageOrBelowZeroEnergy) {
+  struct Case {
+    int damage;
+    int energy;
+    bool destroyed;
+  };
+  const Case cases[] = {{2000, 1000, false}, {2001, 1000, true}, {0, 0, false}, {0, -1, true}};
+  int ship = 0;
+  for (const Case& c : cases) {
+    ++ship;
+    world.ShipDamage[ship] = static_cast<std::int16_t>(c.damage);
+    world.ShipEnergy[ship] = static_cast<std::int16_t>(c.energy);
+    game.ships.step();
+    EXPECT_EQ(world.ShipDestroyed[ship], c.destroyed) << c.damage << " " << c.energy;
+  }
 }
 
 TEST_F(ShipStepTest, RecoveryByRace) {
@@ -155,6 +173,47 @@ TEST_F(ShipStepTest, LowEnergyShipsCrawl) {
   EXPECT_GE(crawling, 45);
 }
 
+TEST_F(ShipStepTest, AShipCrawlsOnlyBelowFiveHundredEnergy) {
+  struct Case {
+    int energy;  // before the step; race 0 gains 2 first
+    int after;   // crawling at 10 costs nothing, speed 200 costs 2
+  };
+  const Case cases[] = {{497, 499}, {498, 498}};
+  for (const Case& c : cases) {
+    world.ShipRace[7] = kFerengi;
+    world.ShipSpeed[7] = 200;
+    world.ShipEnergy[7] = static_cast<std::int16_t>(c.energy);
+    game.ships.step();
+    EXPECT_EQ(world.ShipEnergy[7], c.after) << c.energy;
+  }
+}
+
+TEST_F(ShipStepTest, ARandomTurnShowsTheNewHeadingOnTheSpriteAndOnlyTheFollowedShipInTheSensors) {
+  const char* const pictureSets[] = {"FS", "Cardi", "kling", "Romu", "EP"};
+  for (int i = 1; i <= world.ShipCount; ++i) world.ShipRace[i] = i % 5;
+  const int followed = 9;
+  form1.FSA(followed).onClick();
+  int turns[5] = {};
+  int followedTurns = 0;
+  for (int step = 0; step < 300; ++step) {
+    const auto headings = world.ShipHeading;
+    game.ships.step();
+    for (int i = 1; i <= world.ShipCount; ++i) {
+      if (world.ShipHeading[i] == headings[i]) continue;
+      const int race = world.ShipRace[i];
+      ++turns[race];
+      if (i == followed) ++followedTurns;
+      EXPECT_EQ(form1.FSA(i).picture().key,
+                pictureSets[race] + std::to_string(world.ShipHeading[i]))
+          << "ship " << i << " step " << step;
+    }
+    // Every other ship's turns leave the Sensors window alone.
+    ASSERT_EQ(form3.Image1.picture(), form1.FSA(followed).picture()) << "step " << step;
+  }
+  for (int race = 0; race < 5; ++race) EXPECT_GT(turns[race], 0) << "race " << race;
+  EXPECT_GT(followedTurns, 0);
+}
+
 TEST_F(ShipStepTest, EnergyStopsAtTheSixteenBitLimit) {
   world.ShipRace[9] = kRomulans;
   world.ShipSpeed[9] = 0;
@@ -196,6 +255,21 @@ TEST_F(ShipStepTest, AShipOfARaceAtWarSlowsDownInViewToTwenty) {
   }
 }
 
+TEST_F(ShipStepTest, TheHostileReactionSlowsOnlyAboveTwentyFive) {
+  struct Case {
+    int speed;
+    int after;
+  };
+  const Case cases[] = {{26, 16}, {25, 25}, {21, 21}};
+  world.ShipRace[4] = kRomulans;
+  bringIntoView(4);
+  for (const Case& c : cases) {
+    world.ShipSpeed[4] = static_cast<std::int16_t>(c.speed);
+    game.view.ZRedraw();
+    EXPECT_EQ(world.ShipSpeed[4], c.after) << c.speed;
+  }
+}
+
 TEST_F(ShipStepTest, OpeningFireTurnsTheAlertRedAndSetsTheIntervalByRace) {
   struct Case {
     int race;
@@ -206,7 +280,7 @@ TEST_F(ShipStepTest, OpeningFireTurnsTheAlertRedAndSetsTheIntervalByRace) {
   for (const Case& c : cases) {
     ++ship;
     world.ShipRace[ship] = c.race;
-    world.RaceState[c.race] = 2;
+    world.RaceState[c.race] = Attitude::kAtWar;
     bringIntoView(ship, 500.0 * (ship - 20), 0);
     form1.clickAlert(2);
     game.view.ZRedraw();
@@ -224,13 +298,35 @@ TEST_F(ShipStepTest, OpeningFireTurnsTheAlertRedAndSetsTheIntervalByRace) {
 
 TEST_F(ShipStepTest, AProvokedRaceFiresOnlyWhileThePhaserCrosshairIsShown) {
   world.ShipRace[12] = kCardassians;
-  world.RaceState[kCardassians] = 1;
+  world.RaceState[kCardassians] = Attitude::kProvoked;
   bringIntoView(12);
   game.view.ZRedraw();
   EXPECT_FALSE(world.ShipFiring[12]);
   form1.Target.setVisible(true);
   game.view.ZRedraw();
   EXPECT_TRUE(world.ShipFiring[12]);
+}
+
+// Only the phaser crosshair counts as aiming at the ships in view; the torpedo's does not.
+TEST_F(ShipStepTest, OnlyThePhaserCrosshairSlowsAndProvokesTheShipsInView) {
+  struct Case {
+    int modifier;
+    int speed;
+    bool firing;
+  };
+  const Case cases[] = {{modifiers::kShift, 100, false}, {modifiers::kCtrl, 90, true}};
+  int ship = 11;
+  for (const Case& c : cases) {
+    ++ship;
+    world.ShipRace[ship] = kCardassians;
+    world.RaceState[kCardassians] = Attitude::kProvoked;
+    world.ShipSpeed[ship] = 100;
+    bringIntoView(ship);
+    platform::deliverKeyDown(form1, keys::kRight, c.modifier);
+    game.view.ZRedraw();
+    EXPECT_EQ(world.ShipSpeed[ship], c.speed) << c.modifier;
+    EXPECT_EQ(world.ShipFiring[ship], c.firing) << c.modifier;
+  }
 }
 
 TEST_F(ShipStepTest, ANeutralRaceJittersUnderTheCrosshairButNeverFires) {

@@ -136,6 +136,26 @@ TEST_F(TimerRules, ATimerIsNotReenteredWhileItsHandlerYields) {
   EXPECT_EQ(slowTicks, 1);
 }
 
+TEST_F(TimerRules, ATickDueWhileItsHandlerYieldsIntoABlockFollowsOnceWhenItEnds) {
+  window.load();
+  fast.onTick = [this] {
+    log.push_back("fast@" + std::to_string(int(sim.nowMs())));
+    if (log.size() > 1) return;
+    sim.block(150);  // to 250, when slow is due
+    sim.yield();     // slow runs here and holds the thread to 750
+    log.push_back("fast ends@" + std::to_string(int(sim.nowMs())));
+  };
+  slow.onTick = [this] {
+    log.push_back("slow@" + std::to_string(int(sim.nowMs())));
+    if (log.size() == 2) sim.block(500);
+  };
+  sim.runUntil(1000);
+  // Fast's ticks due at 200..700 come once, straight after its handler ends; slow's own tick
+  // due at 500 likewise, after fast's, which was due first.
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@100", "slow@250", "fast ends@750", "fast@750",
+                                           "slow@750", "fast@850", "fast@950", "slow@1000"}));
+}
+
 TEST_F(TimerRules, YieldHandlesOnlyWhatIsDueNow) {
   window.load();
   sim.block(260);

@@ -118,6 +118,33 @@ TEST_F(Transfers, AtTheStartMedicalSuppliesGoesDownToTheTwentyFirstSlotOfAnyPlan
   }
 }
 
+// No goods of this name exist at the start, so the only one is the one a case puts in.
+TEST_F(Transfers, AnItemHeldOnlyInTheLastSlotMoves) {
+  struct Case {
+    const char* name;
+    cargo::GoodsTable& source;
+    cargo::GoodsTable& destination;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"BeamDown", world.Hold, world.PlanetCargo.of(7), [this] { transfers.BeamDown("Latinum"); }},
+      {"BeamUp", world.PlanetCargo.of(7), world.Hold, [this] { transfers.BeamUp("Latinum"); }},
+      {"TradeSell", world.Hold, world.ShipCargo.of(12),
+       [this] { transfers.TradeSell("Latinum", 12); }},
+      {"TradeBuy", world.ShipCargo.of(12), world.Hold,
+       [this] { transfers.TradeBuy("Latinum", 12); }},
+  };
+  setPlanet(7);
+  for (const Case& c : cases) {
+    c.source[cargo::GoodsTable::kSlots] = "Latinum";
+    const int freeSlot = c.destination.firstFree();
+    c.run();
+    EXPECT_TRUE(c.source[cargo::GoodsTable::kSlots].empty()) << c.name;
+    EXPECT_EQ(c.destination[freeSlot], "Latinum") << c.name;
+    c.destination[freeSlot].clear();
+  }
+}
+
 TEST_F(Transfers, AFreedSlotIsTheFirstToBeFilledAgain) {
   setSlots(world.PlanetCargo.of(5),
            {"Gagh", "Biomass", "Trilithium", "Corbonite", "Gagh", "Trilithium"});

@@ -144,7 +144,7 @@ TEST_F(WeaponsTest, AHitDamagesProvokesAndMakesTheShipFireBack) {
   form1.clickAlert(2);
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[10], 300);
-  EXPECT_EQ(world.RaceState[kCardassians], 1);
+  EXPECT_EQ(world.RaceState[kCardassians], Attitude::kProvoked);
   ASSERT_TRUE(form1.FerengiFire.exists(10));
   EXPECT_EQ(form1.FerengiFire(10).interval(), 1000) << "whatever the race";
   EXPECT_TRUE(world.ShipFiring[10]);
@@ -159,13 +159,25 @@ TEST_F(WeaponsTest, AHitDamagesProvokesAndMakesTheShipFireBack) {
   EXPECT_DOUBLE_EQ(world.Energy, 1900);
 }
 
+TEST_F(WeaponsTest, AHitOnTheFollowedShipMovesItsSensorsReadoutsInTheSameShot) {
+  setPower(100);
+  placeShip(10, kCardassians, 600, 0);
+  world.ShipEnergy[10] = 900;
+  world.ShipDamage[10] = 40;
+  form1.FSA(10).onClick();
+  aimPhaser(3);
+  releaseCtrl();
+  EXPECT_EQ(form3.ELev.text(), "900");
+  EXPECT_EQ(form3.DLev.text(), "340");
+}
+
 TEST_F(WeaponsTest, AShotOfPowerZeroCostsNothingDoesNoDamageAndStillProvokes) {
   placeShip(10, kKlingons, 600, 0);
   aimPhaser(3);
   releaseCtrl();
   EXPECT_DOUBLE_EQ(world.Energy, 2000);
   EXPECT_EQ(world.ShipDamage[10], 0);
-  EXPECT_EQ(world.RaceState[kKlingons], 1);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kProvoked);
   EXPECT_TRUE(form1.FerengiFire.exists(10));
 }
 
@@ -177,8 +189,8 @@ TEST_F(WeaponsTest, OfTwoShipsUnderOneShotOnlyTheLowerNumberIsProvoked) {
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[10], 300);
   EXPECT_EQ(world.ShipDamage[11], 300);
-  EXPECT_EQ(world.RaceState[kCardassians], 1);
-  EXPECT_EQ(world.RaceState[kKlingons], 0);
+  EXPECT_EQ(world.RaceState[kCardassians], Attitude::kProvoked);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kNeutral);
   EXPECT_TRUE(world.ShipFiring[10]);
   EXPECT_FALSE(world.ShipFiring[11]);
 }
@@ -193,7 +205,7 @@ TEST_F(WeaponsTest, WhileTheAnimationRunsAHitOnlyDamages) {
   for (int k = 0; k < 5; ++k) keyDown(keys::kLeft, modifiers::kCtrl);
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[20], 300);
-  EXPECT_EQ(world.RaceState[kKlingons], 0);
+  EXPECT_EQ(world.RaceState[kKlingons], Attitude::kNeutral);
   EXPECT_FALSE(world.ShipFiring[20]);
 }
 
@@ -203,7 +215,7 @@ TEST_F(WeaponsTest, ARaceAtWarStaysAtWarAndAFiringShipKeepsItsTimer) {
   const platform::Timer* timer = &form1.FerengiFire(15);
   aimPhaser(3);
   releaseCtrl();
-  EXPECT_EQ(world.RaceState[kRomulans], 2);
+  EXPECT_EQ(world.RaceState[kRomulans], Attitude::kAtWar);
   EXPECT_EQ(&form1.FerengiFire(15), timer);
   EXPECT_EQ(timer->interval(), 200);
 }
@@ -279,7 +291,7 @@ TEST_F(WeaponsTest, TorpedoRecordsStopAtAHundredAndHoldTheSixteenBitRange) {
 class EnemyFire : public WeaponsTest {
  protected:
   EnemyFire() {
-    world.RaceState[kKlingons] = 1;
+    world.RaceState[kKlingons] = Attitude::kProvoked;
     placeShip(30, kKlingons, 1500, 300);
     world.Damage = 0;
     world.ShipEnergy[30] = 1000;
@@ -316,12 +328,22 @@ TEST_F(EnemyFire, AShipThatMovedHalfThePlayersWidthMisses) {
 }
 
 TEST_F(EnemyFire, BelowOneHundredAndFiftyEnergyAShipOnlyAims) {
-  tick();
-  world.ShipEnergy[30] = 149;
-  tick();
-  EXPECT_DOUBLE_EQ(world.Damage, 0);
-  EXPECT_EQ(world.ShipAimX[30], -1500) << "aimed again";
-  EXPECT_EQ(world.ShipEnergy[30], 149);
+  struct Case {
+    int energy;  // at the tick after aiming
+    bool shoots;
+  };
+  const Case cases[] = {{149, false}, {150, true}};
+  for (const Case& c : cases) {
+    world.Damage = 0;
+    world.ShipAimX[30] = 0;
+    tick();
+    world.ShipEnergy[30] = static_cast<std::int16_t>(c.energy);
+    tick();
+    EXPECT_DOUBLE_EQ(world.Damage, c.shoots ? 100 : 0) << c.energy;
+    EXPECT_EQ(world.ShipAimX[30], c.shoots ? 0 : -1500) << "aimed again at " << c.energy;
+    EXPECT_EQ(world.ShipEnergy[30], c.shoots ? c.energy - 100 : c.energy);
+    EXPECT_EQ(world.ShipSpeed[30], c.shoots ? 100 : 10) << c.energy;
+  }
 }
 
 TEST_F(EnemyFire, HiddenOrDestroyedShipsOnlyFeedTheSensors) {
@@ -366,6 +388,35 @@ TEST_F(WeaponsTest, AnExplosionShowsFiveFramesAndHurtsAPlayerInside) {
   EXPECT_FALSE(form1.FerengiExplosion.exists(8));
   game.view.ZRedraw();
   EXPECT_FALSE(form1.FSA(8).visible());
+}
+
+// The blast reaches the player by the top-left corner of the player's sprite, strictly inside
+// the exploding sprite, whatever its centre does.
+TEST_F(WeaponsTest, AnExplosionHurtsByThePlayersTopLeftCorner) {
+  struct Case {
+    double offset;  // of the ship's sprite from the player's, on both axes
+    bool hurts;
+  };
+  const Case cases[] = {
+      {-500, true},  // the corner inside, the centre outside
+      {0, false},    // the corner on the edge, the centre inside
+      {100, false},  // the corner outside, the centre inside
+  };
+  int ship = 7;
+  for (const Case& c : cases) {
+    ++ship;
+    world.ShipDamage[ship] = 2500;
+    game.ships.step();
+    world.ShipX[ship] = world.PlayerX + c.offset;
+    world.ShipY[ship] = world.PlayerY + c.offset;
+    game.view.ZRedraw();
+    world.Damage = 0;
+    ASSERT_EQ(form1.FSA(ship).width(), 540);
+    ASSERT_DOUBLE_EQ(form1.FSA(ship).left(), form1.EP8.left() + c.offset);
+    sim.runFor(250);  // the first tick of the explosion
+    EXPECT_DOUBLE_EQ(world.Damage, c.hurts ? 100 : 0) << c.offset;
+    sim.runFor(1000);  // the explosion ends before the next case
+  }
 }
 
 TEST_F(WeaponsTest, AnExplosionAwayFromThePlayerHurtsNothing) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Trading in the real program, as a player does it: fly to planet 1, double-click it, beam the
 # medical supplies down with the down arrow; find a ship by its red point on the chart, fly to
-# it, double-click it and buy from it; close the Trade dialog; close the game.
+# it, double-click it and buy from it; close the Trade dialog; close the game. Every window's
+# frame stands where the layout places it, with or without a window manager (run it with
+# window_manager=openbox for one); a dialog's frame has a close button only.
 # Usage: cargo_smoke_test.sh PROGRAM X11_CLOSE OUTPUT_DIR
 set -euo pipefail
 program=$1
@@ -10,38 +12,61 @@ out=$3
 # shellcheck source=smoke_lib.sh
 source "$(dirname "$0")/smoke_lib.sh"
 start_x_server
+# A calm world: no ship of a race at war fires on the player, which would block the game for
+# 500 ms a shot while the test flies and trades.
+game_arguments=(--seed "$calm_seed")
+start_window_manager
 start_game
 wait_for_game_windows
 
-height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-top=$((107 + height - 457))
+# The main window's frame at its place, and the Sensors window's 8 pixels right of it, as high
+# as its layout says.
+expect_frame_at "main window" "$main" "23 107"
+read -r _ _ main_width _ <<< "$(frame_box "$main")"
+expect_frame_at "Sensors window" "$sensors" "$((23 + main_width + 8)) 112"
+read -r main_x main_y _ height <<< "$(client_box "$main")"
+top=$((main_y + height - 457))
 # The view's inner area and the chart's inner area on the screen.
-view_x=32
+view_x=$((main_x + 9))
 view_y=$((top + 51))
-chart_x=417
+chart_x=$((main_x + 394))
 chart_y=$((top + 34))
 # The player's sprite stands at (160, 152) of the view; one chart pixel is 600 world twips, and
 # the chart's pixel 104 holds world 0 to 599 (its centre is 1567.5 twips in, at scale 40).
 player_left=160
 player_top=152
-sleep 0.5
 
-# Waits for a window of a title; prints its id.
+# Waits for a window of a title, for at most 5 s; prints its id.
 wait_for_window() {
-  local id=""
-  for _ in $(seq 100); do
+  local id="" since
+  since=$(now)
+  while [[ -z "$id" ]] && holds "$(now) - $since < 5"; do
     id=$(windows_named "$1" | head -n 1)
-    [[ -n "$id" ]] && break
-    sleep 0.05
   done
   echo "$id"
 }
-# Fails unless a window is a utility window that asks to stay out of the task bar.
+# Fails unless a window is a utility window that asks to stay out of the task bar and, under a
+# window manager, may be closed but neither minimized nor maximized.
 tool_window() {
-  local properties
+  local properties actions
   properties=$(xprop -id "$1" _NET_WM_WINDOW_TYPE _NET_WM_STATE)
   [[ "$properties" == *_NET_WM_WINDOW_TYPE_UTILITY* ]] || fail "not a tool window: $properties"
   [[ "$properties" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || fail "in the task bar: $properties"
+  [[ -n "${wm:-}" ]] || return 0
+  actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+  [[ "$actions" == *_NET_WM_ACTION_CLOSE* && "$actions" != *MINIMIZE* &&
+    "$actions" != *MAXIMIZE* ]] || fail "not a close button only: $actions"
+}
+# Fails unless, under a window manager, a dialog's title bar on a screenshot ends in a close
+# button with nothing beside it where openbox would draw the maximize and minimize buttons.
+close_button_only() {
+  [[ -n "${wm:-}" ]] || return 0
+  local x y width right
+  read -r x y width _ <<< "$(frame_box "$2")"
+  right=$((x + width))
+  (($(dark_pixels "$1" "16x12+$((right - 18))+$((y + 4))") > 10)) || fail "no close button"
+  (($(dark_pixels "$1" "40x12+$((right - 60))+$((y + 4))") == 0)) ||
+    fail "buttons beside the close button"
 }
 # How many pixels of a screenshot's rectangle are dark (text).
 dark_pixels() {
@@ -72,43 +97,50 @@ selected_row_text() {
 # does not always have the keyboard at the start; a click on an empty part of the view gives
 # it to the main window, as it would for a player.)
 xdotool mousemove $((view_x + 300)) $((view_y + 40)) click 1
-sleep 0.2
 
 # Planet 1 lies at (5000, 50): heading right at warp 10, one thrust of 2000 brings it into view,
 # 3000 to the right of the player.
 xdotool key Right Right F1 Up
-sleep 0.5
-shot planet-in-view
 planet_left=$((view_x + player_left + 200))
 planet_top=$((view_y + player_top + 3))
-lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
-  +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
-holds "$lit > 0.3" || fail "planet 1 not in view (lit $lit)"
+planet_in_view() {
+  shot planet-in-view
+  lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
+    +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
+  holds "$lit > 0.3"
+}
+wait_until 5 "planet 1 not in view" planet_in_view
 
 # A double-click on it opens the Planet dialog at its place, with the hold and the planet's
 # cargo in its lists and the planet's picture.
 xdotool mousemove $((planet_left + 6)) $((planet_top + 60)) click --repeat 2 --delay 60 1
 planet_dialog=$(wait_for_window Planet)
 [[ -n "$planet_dialog" ]] || fail "no Planet dialog after a double-click on planet 1"
-[[ "$(geometry "$planet_dialog")" == *"X=381 Y=322 WIDTH=335 HEIGHT=161"* ]] ||
-  fail "Planet dialog at $(geometry "$planet_dialog")"
+expect_frame_at "Planet dialog" "$planet_dialog" "381 322"
+read -r planet_x planet_y planet_width planet_height <<< "$(client_box "$planet_dialog")"
+((planet_width == 335 && planet_height == 161)) ||
+  fail "Planet dialog's client area $planet_width x $planet_height"
 # A tool window that keeps out of the task bar.
 tool_window "$planet_dialog"
-sleep 0.3
-shot planet-dialog
-hold_list="158x41+473+351"
-planet_list="140x41+473+400"
-(($(dark_pixels planet-dialog "$hold_list") > 20)) || fail "the hold list is empty"
-(($(dark_pixels planet-dialog "$planet_list") > 60)) || fail "the planet's list is empty"
-picture=$(/usr/bin/convert "$out/planet-dialog.png" -crop 80x80+388+336 +repage \
-  -format '%[fx:standard_deviation]' info:)
-holds "$picture > 0.05" || fail "no planet picture in the dialog"
+hold_list="158x41+$((planet_x + 92))+$((planet_y + 29))"
+planet_list="140x41+$((planet_x + 92))+$((planet_y + 78))"
+planet_dialog_filled() {
+  shot planet-dialog
+  (($(dark_pixels planet-dialog "$hold_list") > 20)) || return 1
+  (($(dark_pixels planet-dialog "$planet_list") > 60)) || return 1
+  picture=$(/usr/bin/convert "$out/planet-dialog.png" \
+    -crop "80x80+$((planet_x + 7))+$((planet_y + 14))" +repage \
+    -format '%[fx:standard_deviation]' info:)
+  holds "$picture > 0.05"
+}
+wait_until 5 "the Planet dialog's lists or picture stayed empty" planet_dialog_filled
+close_button_only planet-dialog "$planet_dialog"
 
 # The double-click gave the dialog the keyboard: the Down key selects "Medical supplies", the
 # hold's only entry, and the helm hears nothing (a reverse thrust would move every star).
 xdotool key Down
-sleep 0.3
-shot hold-selected
+wait_until 5 "Down selected nothing in the hold list" \
+  pixel_not hold-selected $((planet_x + 239)) $((planet_y + 31)) "255,255,255"
 stars="150x140+$view_x+$view_y"
 kept=$(/usr/bin/convert "$out/planet-dialog.png" "$out/hold-selected.png" -crop "$stars" \
   +repage -fill black +opaque white -compose multiply -composite -format '%[fx:int(mean*w*h)]' \
@@ -116,28 +148,33 @@ kept=$(/usr/bin/convert "$out/planet-dialog.png" "$out/hold-selected.png" -crop 
 seen=$(/usr/bin/convert "$out/planet-dialog.png" -crop "$stars" +repage -fill black \
   +opaque white -format '%[fx:int(mean*w*h)]' info:)
 ((seen >= 3 && kept == seen)) || fail "the stars moved: $kept of $seen stayed"
-selection=$(/usr/bin/convert "$out/hold-selected.png" -format '%[pixel:p{620,353}]' info:)
+selection=$(/usr/bin/convert "$out/hold-selected.png" \
+  -format "%[pixel:p{$((planet_x + 239)),$((planet_y + 31))}]" info:)
 selected_row_text hold-selected "$hold_list" medical-supplies
 # The down arrow beams it down: the hold list empties, and the planet's list ends with it.
-xdotool mousemove 651 378 click 1
-sleep 0.3
-shot beamed-down
-(($(dark_pixels beamed-down "$hold_list") == 0)) || fail "the hold list still shows an entry"
-# The last entry of the planet's list, selected with the keyboard.
-xdotool mousemove 520 403 click 1
-sleep 0.1
+xdotool mousemove $((planet_x + 270)) $((planet_y + 56)) click 1
+hold_emptied() {
+  shot beamed-down
+  (($(dark_pixels beamed-down "$hold_list") == 0))
+}
+wait_until 5 "the hold list still shows an entry" hold_emptied
+# The last entry of the planet's list, selected with the keyboard: a click selects the entry
+# under it and gives the list the keyboard, End selects the last one.
+xdotool mousemove $((planet_x + 139)) $((planet_y + 81)) click 1
+wait_until 5 "the click selected nothing in the planet's list" \
+  pixel_not planet-list-click $((planet_x + 219)) $((planet_y + 82)) "255,255,255"
 xdotool key End
-sleep 0.3
-shot planet-list-end
-selected_row_text planet-list-end "$planet_list" last-entry
-differing=$(compare -metric AE "$out/medical-supplies.png" "$out/last-entry.png" null: 2>&1 || true)
-[[ "$differing" == 0 ]] ||
-  fail "the planet's last entry is not \"Medical supplies\" ($differing pixels differ)"
+last_entry_selected() {
+  shot planet-list-end
+  selected_row_text planet-list-end "$planet_list" last-entry
+  differing=$(compare -metric AE "$out/medical-supplies.png" "$out/last-entry.png" null: 2>&1 || true)
+  [[ "$differing" == 0 ]]
+}
+wait_until 5 "the planet's last entry is not \"Medical supplies\"" last_entry_selected
 echo "\"Medical supplies\" beamed down"
 
 # The helm has its keys again once the player clicks the view.
 xdotool mousemove $((view_x + 40)) $((view_y + 40)) click 1
-sleep 0.2
 
 # Find a ship as a player does: its red point on the chart. Fly towards the nearest one at
 # warp 10 until it is in view, then double-click its sprite.
@@ -237,33 +274,42 @@ for attempt in $(seq 80); do
 done
 [[ -n "$trade_dialog" ]] || fail "no Trade dialog after $attempt tries"
 echo "Trade dialog opened after $attempt tries, the player at ($player_x, $player_y)"
-[[ "$(geometry "$trade_dialog")" == *"X=114 Y=324 WIDTH=359 HEIGHT=135"* ]] ||
-  fail "Trade dialog at $(geometry "$trade_dialog")"
+expect_frame_at "Trade dialog" "$trade_dialog" "114 324"
+read -r trade_x trade_y trade_width trade_height <<< "$(client_box "$trade_dialog")"
+((trade_width == 359 && trade_height == 135)) ||
+  fail "Trade dialog's client area $trade_width x $trade_height"
 tool_window "$trade_dialog"
-sleep 0.3
-shot trade-dialog
-ship_list="170x90+298+333"
-own_list="170x90+116+333"
-(($(dark_pixels trade-dialog "$ship_list") > 100)) || fail "the ship's list is empty"
+ship_list="170x90+$((trade_x + 184))+$((trade_y + 9))"
+own_list="170x90+$((trade_x + 2))+$((trade_y + 9))"
+ship_list_filled() {
+  shot trade-dialog
+  (($(dark_pixels trade-dialog "$ship_list") > 100))
+}
+wait_until 5 "the ship's list is empty" ship_list_filled
+close_button_only trade-dialog "$trade_dialog"
 (($(dark_pixels trade-dialog "$own_list") == 0)) || fail "the hold list is not empty"
 
-# Buy the ship's first entry: it shows in the hold lists of both dialogs.
-xdotool mousemove 340 338 click 1
-sleep 0.1
-xdotool mousemove $((114 + 312)) $((324 + 119)) click 1
-sleep 0.3
-shot bought
-(($(dark_pixels bought "$own_list") > 20)) || fail "the bought item is not in the hold list"
-(($(dark_pixels bought "$hold_list") > 20)) || fail "the Planet dialog's hold list missed the buy"
+# Buy the ship's first entry, once selected: it shows in the hold lists of both dialogs.
+xdotool mousemove $((trade_x + 226)) $((trade_y + 14)) click 1
+wait_until 5 "the click selected nothing in the ship's list" \
+  pixel_not ship-entry $((trade_x + 332)) $((trade_y + 14)) "255,255,255"
+xdotool mousemove $((trade_x + 312)) $((trade_y + 119)) click 1
+# A window manager raised the main window over the Planet dialog at the last click on the
+# view: the player brings the dialog up again to see its hold list.
+if [[ -n "${wm:-}" ]]; then
+  xdotool windowactivate --sync "$planet_dialog" || fail "could not bring the Planet dialog up"
+fi
+bought() {
+  shot bought
+  (($(dark_pixels bought "$own_list") > 20)) && (($(dark_pixels bought "$hold_list") > 20))
+}
+wait_until 5 "the bought item is not in the hold lists of both dialogs" bought
 /usr/bin/convert "$out/bought.png" -crop 800x480+10+100 +repage "$out/trading.png"
 
 # Closing the Trade dialog destroys it; the game goes on.
 "$closer" "$trade_dialog" || fail "could not send the close request"
-for _ in $(seq 50); do
-  [[ -z "$(windows_named Trade)" ]] && break
-  sleep 0.05
-done
-[[ -z "$(windows_named Trade)" ]] || fail "the Trade dialog is still shown"
+trade_dialog_gone() { [[ -z "$(windows_named Trade)" ]]; }
+wait_until 10 "the Trade dialog is still shown" trade_dialog_gone
 kill -0 "$game" 2> /dev/null || fail "closing the Trade dialog ended the program"
 [[ -n "$(windows_named Planet)" ]] || fail "the Planet dialog went with the Trade dialog"
 

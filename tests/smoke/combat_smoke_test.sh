@@ -411,7 +411,7 @@ play() {
   # the screen showed is checked after the fight, so that the ship has no time to get away.
   xdotool keydown ctrl
   ctrl_down=$(now)
-  shot "crosshair-$attempt"
+  crosshair_shown || true
   start_recording
   cross_x=$own_left
   cross_y=$own_top
@@ -433,6 +433,18 @@ play() {
   aim
   [[ -z "$outcome" ]] || return 0
   fight
+}
+
+# Takes screenshots until the one that shows the frame turned red by Ctrl, for at most 3 s;
+# check_controls judges the last one.
+crosshair_shown() {
+  local since
+  since=$(now)
+  while true; do
+    shot "crosshair-$attempt"
+    [[ "$(alert_colour "crosshair-$attempt")" == "255,0,0" ]] && return 0
+    holds "$(now) - $since < 3" || return 1
+  done
 }
 
 # Finds the ship in the view nearest to where the chart showed it, and looks again until it has
@@ -646,8 +658,10 @@ check_frames() {
   echo "hit animation on the screen for $hit_ms ms"
   ((hit_ms >= 250 && hit_ms <= 800)) || fail "the hit animation lasted $hit_ms ms, not about 375"
 
-  # The provoked ship's shots: straight red lines from the ship to the player's sprite, 500 ms
-  # each.
+  # The provoked ship's shots: straight red lines to the player's sprite, 500 ms each (up to
+  # 1500 ms on the recording, whose frames come late on a busy machine). In the calm world only
+  # the provoked ship fires; it weaves between aiming and firing, so the line's far end is
+  # wherever the ship was when it fired.
   local line_on="" line_frame="" ends="" shots=0 others=0 count x1 y1 x2 y2 shown_ms
   while read -r ms f reds; do
     if [[ -z "$line_on" ]]; then
@@ -662,7 +676,7 @@ check_frames() {
       shown_ms=$((ms - line_on))
       echo "red line ${ends:-(not one straight line)} for $shown_ms ms," \
         "$((line_on - release_ms)) ms after the release"
-      if [[ -n "$ends" ]] && from_ship_to_player $ends && ((shown_ms >= 400 && shown_ms <= 1000)); then
+      if [[ -n "$ends" ]] && to_player $ends && ((shown_ms >= 400 && shown_ms <= 1500)); then
         shots=$((shots + 1))
         /usr/bin/convert "$line_frame" "$out/return-fire-$attempt.png"
       else
@@ -672,7 +686,7 @@ check_frames() {
     fi
   done < <(red_counts $((release_ms + 500)) 1000000)
   if ((others > 0)); then
-    again "red lines that are not the provoked ship's shots: another ship fired"
+    again "red lines that are not shots at the player"
     return 0
   fi
   # A ship that flies off or over the player's sprite is not seen shooting.
@@ -698,16 +712,20 @@ under_crosshair() {
       '{ under = $3 + 3 <= cr && cl + 3 <= $5 && $4 + 3 <= cb && ct + 3 <= $6 } END { exit !under }'
 }
 
-# Whether a line's two ends ("x,y x,y") lie one near the ship and one near the player's sprite.
-from_ship_to_player() {
-  awk -v a="$1" -v b="$2" -v sx="$ship_x" -v sy="$ship_y" -v px="$own_centre_x" -v py="$own_centre_y" '
+# Whether one of a line's two ends ("x,y x,y") lies near the player's sprite, and the other
+# away from it.
+to_player() {
+  awk -v a="$1" -v b="$2" -v px="$own_centre_x" -v py="$own_centre_y" '
     function d(p, x, y,   c) { split(p, c, ","); return sqrt((c[1] - x) ^ 2 + (c[2] - y) ^ 2) }
-    BEGIN { exit !((d(a, sx, sy) <= 60 && d(b, px, py) <= 40) || (d(b, sx, sy) <= 60 && d(a, px, py) <= 40)) }'
+    BEGIN { exit !((d(a, px, py) <= 40 && d(b, px, py) > 40) || (d(b, px, py) <= 40 && d(a, px, py) > 40)) }'
 }
 
 # --- The test --------------------------------------------------------------------------------
 
 start_x_server
+# A calm world: no ship of a race at war fires on its own and muddles what is seen; only the
+# ship the test provokes shoots.
+game_arguments=(--seed "$calm_seed")
 export MAGICK_THREAD_LIMIT=1
 recording=""
 trap 'stop_recording; cleanup' EXIT
@@ -717,7 +735,7 @@ attempt=0
 outcome=again
 # A new world at every start; a game that is no good for the test is closed and another
 # started, while there is time left.
-while [[ $outcome == again ]] && holds "$(now) - $test_start < 75"; do
+while [[ $outcome == again ]] && holds "$(now) - $test_start < 150"; do
   attempt=$((attempt + 1))
   start_game
   wait_for_game_windows

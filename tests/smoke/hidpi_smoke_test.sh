@@ -12,6 +12,8 @@ pictures=$4
 source "$(dirname "$0")/smoke_lib.sh"
 screen_size=1600x1000
 start_x_server
+# A calm world: no ship flies over the starbase that is compared.
+game_arguments=(--seed "$calm_seed")
 export QT_SCALE_FACTOR=2
 start_game
 wait_for_game_windows
@@ -19,22 +21,25 @@ main_geometry=$(geometry "$main")
 [[ "$main_geometry" == *"X=46 Y=214 WIDTH=1240 "* ]] || fail "main window at $main_geometry"
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
 top=$((214 + height - 914))
-sleep 1
-shot hidpi
 
 # Starbase 1 stands 50 twips right of and 100 below the player's sprite at 2400, 2280 in the
-# view, whose inner area starts at 105 + 30, 735 + 30 twips: 163, 158 layout pixels in.
+# view, whose inner area starts at 105 + 30, 735 + 30 twips: 163, 158 layout pixels in. It is
+# waited for until the view is painted.
 x=$((46 + 2 * (9 + 163)))
 y=$((top + 2 * (51 + 158)))
-/usr/bin/convert "$out/hidpi.png" -crop "102x92+$x+$y" +repage "$out/starbase.png"
 /usr/bin/convert "$pictures/RB.png" -filter Triangle -resize 200% "$out/starbase-blown-up.png"
 difference() {
   { /usr/bin/compare -metric RMSE "$out/starbase.png" "$1" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
 }
-sharp=$(difference "$pictures/RB@2x.png")
+starbase_sharp() {
+  shot hidpi
+  /usr/bin/convert "$out/hidpi.png" -crop "102x92+$x+$y" +repage "$out/starbase.png"
+  sharp=$(difference "$pictures/RB@2x.png")
+  holds "$sharp < 0.02"
+}
+wait_until 5 "the starbase never showed as its sharp source" starbase_sharp
 blurred=$(difference "$out/starbase-blown-up.png")
 echo "starbase against its sharp source: $sharp, against its small picture blown up: $blurred"
-holds "$sharp < 0.02" || fail "the starbase is not its sharp source ($sharp)"
 holds "$sharp * 3 < $blurred" || fail "the starbase looks no sharper than a blown-up picture"
 
 # Star points: white blobs of 2 x 2 screen pixels in the view.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program with hostile files on its disk. Each case runs a copy of the program in a
 # folder of its own, with its three sounds replaced or its settings spoiled:
-#   truncated       every sound cut to a third of its bytes, its header still claiming the whole
+#   truncated       every sound made ten times as long, then cut to a third of its bytes, its
+#                   header still claiming the whole
 #   cut-in-header   every sound cut inside its header
 #   empty           every sound an empty file
 #   not-wav         every sound the first bytes of a program
@@ -21,12 +22,16 @@ out=$(realpath -m "$3")
 # shellcheck source=smoke_lib.sh
 source "$(dirname "$0")/smoke_lib.sh"
 start_x_server
+# A calm world: no enemy shot blocks the game for 500 ms and so delays the Pause box or the
+# running light.
+game_arguments=(--seed "$calm_seed")
 
 sounds=("Opening.wav" "start.wav" "tea, earl Gray, Hot.wav")
 pause_sound="tea, earl Gray, Hot.wav"
 # How much later than the sound's end the Pause box may come up: the click, the box's making
-# and the test's polling.
-pause_slack=0.8
+# and the test's polling, all slow on a busy machine. Every spoiled sound claims at least
+# twice this more than it holds, so a wait for what the header claims still shows.
+pause_slack=3
 
 # A silent sound server whose sink's monitor records what the program plays.
 sound_server=""
@@ -40,20 +45,24 @@ stop_sound() {
   [[ -n "$sound_server" ]] && kill "$sound_server" 2> /dev/null || true
 }
 trap 'stop_sound; cleanup' EXIT
-for _ in $(seq 100); do
-  pactl info > /dev/null 2>&1 && break
-  sleep 0.05
-done
-pactl info > /dev/null 2>&1 || fail "the null sound server did not start"
+sound_server_answers() { pactl info > /dev/null 2>&1; }
+wait_until 30 "the null sound server did not start" sound_server_answers
 
 # Recordings of what the sink plays, by name, as 8000 mono 16-bit samples a second.
 start_recording() {
   parecord --device=nullsink.monitor --latency-msec=20 --rate=8000 --channels=1 \
     --format=s16le --raw "$work/$1.raw" 2>> "$work/parecord.log" &
   recorders[$1]=$!
-  sleep 1 # the recorder takes a moment to connect
+  wait_until 10 "the recorder $1 did not connect" recording_connected "${recorders[$1]}"
+}
+# Whether a recorder's stream reads from the sound server.
+recording_connected() {
+  kill -0 "$1" 2> /dev/null || fail "the recorder ended: $(cat "$work/parecord.log")"
+  pactl list source-outputs 2> /dev/null | grep -q "application.process.id = \"$1\""
 }
 stop_recording() {
+  # The sound server hands the recorder what was played a little later: 20 ms of latency
+  # asked for, a few times that under load.
   sleep 0.3
   kill "${recorders[$1]}"
   wait "${recorders[$1]}" 2> /dev/null || true
@@ -89,7 +98,17 @@ spoil_sound() {
   local rate
   rate=$(peek32 "$file" 28)
   case $kind in
-    truncated) truncate -s $((size / 3)) "$file" ;;
+    truncated)
+      # Long enough that the third it keeps and the whole it claims lie seconds apart.
+      local data=$((size - 44)) copy
+      copy=$(mktemp)
+      cp "$file" "$copy"
+      for _ in 1 2 3 4 5 6 7 8 9; do tail -c "$data" "$copy" >> "$file"; done
+      rm "$copy"
+      poke32 "$file" 4 $((36 + 10 * data))
+      poke32 "$file" 40 $((10 * data))
+      truncate -s $((44 + 10 * data / 3)) "$file"
+      ;;
     cut-in-header) truncate -s 30 "$file" ;;
     empty) truncate -s 0 "$file" ;;
     not-wav) head -c 4096 "$built_program" > "$file" ;;
@@ -105,20 +124,15 @@ held_seconds() {
   calc "($(stat -c %s "$1") - 44) / $(peek32 "$1" 28)"
 }
 
-# The first position of the Sensors window's running light lit on a screenshot, or nothing.
-running_light() {
-  for i in $(seq 0 9); do
-    [[ "$(pixel "$1" $((665 + 14 * i)) 301)" == "255,255,0" ]] && echo "$i" && return
+# Whether a window besides the main window is captioned like it: the Pause box; sets box.
+pause_box_shown() {
+  local w
+  for w in $(windows_named Quorvane); do
+    [[ "$w" != "$main" ]] && box=$w
   done
-  true
+  [[ -n "$box" ]]
 }
-# How many pixels of a region differ between two screenshots.
-changed_pixels() {
-  local region=$1 a=$2 b=$3
-  /usr/bin/convert "$out/$a.png" -crop "$region" +repage "$work/a.png"
-  /usr/bin/convert "$out/$b.png" -crop "$region" +repage "$work/b.png"
-  /usr/bin/compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
+window_gone() { [[ -z "$(geometry "$1")" ]]; }
 
 # One run of the program in a case's folder: start, a key, an optional settings click, Pause,
 # Return, the game going on, the close. Sets pause_took (seconds from the click to the box).
@@ -136,65 +150,39 @@ play_a_game() {
 
   # Up flies the ship ahead: the stars and the starbase beside it move in the view.
   xdotool windowfocus --sync "$main"
-  sleep 0.3
   shot "$name-before-key"
   xdotool key Up
-  sleep 0.3
-  shot "$name-after-key"
-  local moved
-  moved=$(changed_pixels "360x360+$((23 + 12))+$((top + 55))" "$name-before-key" "$name-after-key")
-  ((moved > 500)) || fail "$name: the view did not move on Up ($moved pixels changed)"
+  wait_for_change "360x360+$((23 + 12))+$((top + 55))" "$name-before-key" "$name-after-key" 500 5 ||
+    fail "$name: the view did not move on Up ($changed pixels changed)"
 
   if [[ "$settings_click" == yes ]]; then
-    # The options panel, then its auto-activate box.
+    # The options panel over the chart, then its auto-activate box ticked.
+    local box_region="20x20+$((23 + 400))+$((top + 42))"
+    shot "$name-no-options"
     xdotool mousemove $((23 + 524)) $((top + 248)) click 1
-    sleep 0.3
-    shot "$name-options"
+    wait_for_change "$box_region" "$name-no-options" "$name-options" 10 5 ||
+      fail "$name: the options panel did not show ($changed pixels)"
     xdotool mousemove $((23 + 450)) $((top + 52)) click 1
-    sleep 0.3
-    shot "$name-ticked"
-    local ticked
-    ticked=$(changed_pixels "20x20+$((23 + 400))+$((top + 42))" "$name-options" "$name-ticked")
-    ((ticked > 10)) || fail "$name: the auto-activate box did not change ($ticked pixels)"
+    wait_for_change "$box_region" "$name-options" "$name-ticked" 10 5 ||
+      fail "$name: the auto-activate box did not change ($changed pixels)"
   fi
 
   if [[ -n "$sound" ]]; then start_recording "$name-pause"; fi
   local clicked box=""
   clicked=$(now)
   xdotool mousemove $((23 + 344)) $((top + 16)) click 1
-  for _ in $(seq 1000); do
-    for w in $(windows_named Quorvane); do
-      [[ "$w" != "$main" ]] && box=$w
-    done
-    [[ -n "$box" ]] && break
-    sleep 0.01
-    holds "$(now) - $clicked < 8" || break
-  done
+  wait_until 8 "$name: no Pause box after the click" pause_box_shown
   pause_took=$(calc "$(now) - $clicked")
-  [[ -n "$box" ]] || fail "$name: no Pause box $pause_took s after the click"
   echo "$name: the Pause box came up $pause_took s after the click"
-  sleep 0.2
-  shot "$name-pause-box"
   [[ "$(geometry "$box")" != *"WIDTH=640 HEIGHT=480"* ]] || fail "$name: the startup screen, not the Pause box"
   xdotool windowfocus --sync "$box"
+  shot "$name-pause-box"
   xdotool key Return
-  local gone=no
-  for _ in $(seq 100); do
-    [[ -z "$(geometry "$box")" ]] && gone=yes && break
-    sleep 0.02
-  done
-  [[ "$gone" == yes ]] || fail "$name: Return did not dismiss the Pause box"
+  wait_until 10 "$name: Return did not dismiss the Pause box" window_gone "$box"
   if [[ -n "$sound" ]]; then stop_recording "$name-pause"; fi
 
   # The game goes on: the running light steps again.
-  shot "$name-light1"
-  sleep 0.35
-  shot "$name-light2"
-  local first second
-  first=$(running_light "$name-light1")
-  second=$(running_light "$name-light2")
-  [[ -n "$first" && -n "$second" && "$first" != "$second" ]] ||
-    fail "$name: the running light stands still after the pause ($first, $second)"
+  expect_running_light_to_step "$name"
   close_and_expect_end "$main"
 }
 

@@ -4,9 +4,14 @@
 
 fail() {
   echo "FAIL: $*" >&2
+  echo "The screenshots: ${out:-none}" >&2
   if [[ -s "${work:-}/game.log" ]]; then
     echo "The program's output:" >&2
     cat "$work/game.log" >&2
+  fi
+  if [[ -s "${work:-}/xvfb.log" ]]; then
+    echo "The X server's output:" >&2
+    cat "$work/xvfb.log" >&2
   fi
   exit 1
 }
@@ -21,10 +26,75 @@ pixel() {
   /usr/bin/convert "$out/$1.png" -format \
     "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
+# How many pixels of a region ("WxH+X+Y") differ between two screenshots.
+changed_pixels() {
+  local region=$1 a=$2 b=$3
+  /usr/bin/convert "$out/$a.png" -crop "$region" +repage "$work/a.png"
+  /usr/bin/convert "$out/$b.png" -crop "$region" +repage "$work/b.png"
+  /usr/bin/compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+# Takes screenshots under a name until more than a number of pixels of a region differ from an
+# earlier screenshot, for at most a number of seconds; sets changed to that number of pixels and
+# changed_after to the seconds it took. Usage: wait_for_change REGION BEFORE AFTER PIXELS SECONDS
+wait_for_change() {
+  local region=$1 before=$2 after=$3 pixels=$4 seconds=$5 since
+  since=$(now)
+  while true; do
+    shot "$after"
+    changed=$(changed_pixels "$region" "$before" "$after")
+    changed_after=$(calc "$(now) - $since")
+    ((changed > pixels)) && return 0
+    holds "$changed_after < $seconds" || return 1
+  done
+}
+
+# The first position of the Sensors window's running light lit on a screenshot, or nothing;
+# the Sensors window stands at its place on a bare X server.
+running_light() {
+  /usr/bin/convert "$out/$1.png" -crop 127x1+665+301 +repage -depth 8 txt:- |
+    awk -F'[,:() ]+' '$1 % 14 == 0 && $3 == 255 && $4 == 255 && $5 == 0 { print $1 / 14; exit }'
+}
+# Checks that the running light steps, which it does every 100 ms while the game runs. The
+# world is random: a ship in view that fires blocks the whole game for 500 ms a shot, so the
+# light is given a few seconds to step, and the time it took is told.
+expect_running_light_to_step() {
+  local name=$1 first second since
+  since=$(now)
+  shot "$name-light1"
+  first=$(running_light "$name-light1")
+  [[ -n "$first" ]] || fail "$name: no running light on the Sensors window"
+  while true; do
+    shot "$name-light2"
+    second=$(running_light "$name-light2")
+    [[ -n "$second" && "$second" != "$first" ]] && break
+    holds "$(now) - $since < 5" || fail "$name: the running light stands still at $first for 5 s"
+  done
+  echo "$name: the running light stepped from $first to $second in $(calc "$(now) - $since") s"
+}
+
+# Takes a screenshot under a name and tells whether a pixel shows a colour, or not; for
+# wait_until. Usage: pixel_shows NAME X Y COLOUR, pixel_not NAME X Y COLOUR
+pixel_shows() {
+  shot "$1"
+  [[ "$(pixel "$1" "$2" "$3")" == "$4" ]]
+}
+pixel_not() { ! pixel_shows "$@"; }
 # The windows whose title is exactly the given one.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
 # A window's geometry as one line; empty once the window is gone.
 geometry() { { xdotool getwindowgeometry --shell "$1" 2> /dev/null || true; } | tr '\n' ' '; }
+
+# Polls a command until it succeeds, for at most a number of seconds; fails as the given
+# description says when the time runs out. Usage: wait_until SECONDS DESCRIPTION COMMAND...
+wait_until() {
+  local seconds=$1 what=$2 since
+  shift 2
+  since=$(now)
+  until "$@"; do
+    holds "$(now) - $since < $seconds" || fail "$what (waited $seconds s)"
+    sleep 0.02
+  done
+}
 
 # A private X server, runtime folder and settings folder: nothing of the user's is touched.
 # Sets work and DISPLAY; cleans up on exit.
@@ -34,16 +104,36 @@ start_x_server() {
   work=$(mktemp -d)
   export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
   mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  # -noreset: by default the server resets whenever its last client leaves, and a client that
+  # connects during the reset is turned away ("cannot open display"). Between two games, or
+  # between the game's end and the next xdotool, that happens here.
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp \
+    3> "$work/display" 2> "$work/xvfb.log" &
   xvfb=$!
   game=""
   wm=""
   trap cleanup EXIT
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(cat "$work/display")"
+  # The server writes its display number and a newline once it takes clients.
+  wait_until 30 "the X server gave no display number" display_number_written
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  xdpyinfo > /dev/null 2>&1 || fail "the X server at $DISPLAY takes no clients"
+}
+display_number_written() {
+  kill -0 "$xvfb" 2> /dev/null || fail "the X server ended at its start"
+  (($(wc -l < "$work/display") > 0))
+}
+
+# Starts the openbox window manager on the private X server when the test runs under one
+# (window_manager=openbox), and waits until it has taken the screen (it names itself on the
+# root window); sets wm.
+start_window_manager() {
+  [[ "${window_manager:-}" == openbox ]] || return 0
+  openbox > "$work/openbox.log" 2>&1 &
+  wm=$!
+  wait_until 30 "openbox did not take the screen" window_manager_running
+}
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"
 }
 
 cleanup() {
@@ -53,11 +143,75 @@ cleanup() {
   rm -rf "$work"
 }
 
-# Starts the program; sets game and started.
+# Where a window's client area lies on the screen: "x y width height".
+client_box() {
+  xwininfo -id "$1" 2> /dev/null | awk '/Absolute upper-left X/ { x = $4 }
+    /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { if (x != "") print x, y, w, h }'
+}
+# Where a window's frame lies: "x y width height", the client area with the borders and title
+# bar the window manager draws around it. Under a window manager, nothing until it has framed
+# the window; without one the frame is the client area.
+frame_box() {
+  local client extents x y w h left right top bottom
+  client=$(client_box "$1")
+  [[ -n "$client" ]] || return 0
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.* = //p' | tr -d ',')
+  if [[ -z "$extents" ]]; then
+    [[ -n "${wm:-}" ]] && return 0
+    extents="0 0 0 0"
+  fi
+  read -r x y w h <<< "$client"
+  read -r left right top bottom <<< "$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# Waits for a window's frame to stand with its top-left corner at "x y"; fails with where it
+# stands instead.
+expect_frame_at() {
+  local box=""
+  for _ in $(seq 100); do
+    box=$(frame_box "$2")
+    [[ "$box" == "$3 "* ]] && return 0
+    sleep 0.05
+  done
+  fail "the $1's frame stands at (${box:-no frame}), not at ($3)"
+}
+
+# The seed of a calm world (no ship of a race at war, none near the start), in which no ship
+# fires on its own and so blocks the game for 500 ms a shot; a test that needs one passes
+# --seed "$calm_seed" in game_arguments.
+calm_seed=$(cat "$(dirname "${BASH_SOURCE[0]}")/../calm_seed")
+game_arguments=()
+
+# Starts the program with the game_arguments and the arguments given; sets game and started.
 start_game() {
   started=$(now)
-  "$program" > "$work/game.log" 2>&1 &
+  "$program" "${game_arguments[@]}" "$@" > "$work/game.log" 2>&1 &
   game=$!
+}
+
+# The process that the program started as its successor (Game > New): the program, running
+# on this test's display, other than the process given. Empty when there is none.
+successor_of() {
+  local exe link pid
+  exe=$(readlink -f "$program")
+  while read -r link; do
+    pid=$(basename "$(dirname "$link")")
+    [[ "$pid" != "$1" ]] || continue
+    tr '\0' '\n' < "/proc/$pid/environ" 2> /dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+  done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$exe" 2> /dev/null)
+  return 0
+}
+
+# Ends a process that is not a child of the test (a successor) by its id, and waits until it
+# is gone.
+end_successor() {
+  kill "$1" 2> /dev/null || return 0
+  for _ in $(seq 100); do
+    kill -0 "$1" 2> /dev/null || return 0
+    sleep 0.05
+  done
+  fail "process $1 did not end"
 }
 
 # Waits for the main window and the Sensors window; sets main and sensors. Skips the borderless
@@ -65,41 +219,50 @@ start_game() {
 # title.
 wait_for_game_windows() {
   local scale=${QT_SCALE_FACTOR:-1}
-  local startup_size="WIDTH=$((640 * scale)) HEIGHT=$((480 * scale))"
+  startup_size="WIDTH=$((640 * scale)) HEIGHT=$((480 * scale))"
   main=""
   sensors=""
-  for _ in $(seq 400); do
-    for w in $(windows_named Quorvane); do
-      local where
-      where=$(geometry "$w")
-      [[ -n "$where" && "$where" != *"$startup_size"* ]] && main=$w
-    done
-    sensors=$(windows_named Sensors | head -n 1)
-    [[ -n "$main" && -n "$sensors" ]] && break
-    sleep 0.02
+  wait_until 60 "main window or Sensors window missing" game_windows_shown
+}
+game_windows_shown() {
+  kill -0 "$game" 2> /dev/null || fail "the program ended before its windows showed"
+  local w where
+  for w in $(windows_named Quorvane); do
+    where=$(geometry "$w")
+    [[ -n "$where" && "$where" != *"$startup_size"* ]] && main=$w
   done
-  [[ -n "$main" && -n "$sensors" ]] || fail "main window or Sensors window missing"
+  sensors=$(windows_named Sensors | head -n 1)
+  [[ -n "$main" && -n "$sensors" ]]
 }
 
-# Whether the program ends within a few seconds.
+# Waits for the program to end, for at most a number of seconds (15 by default), and tells
+# how long it took in ended_after.
 ended() {
-  for _ in $(seq 50); do
-    kill -0 "$game" 2> /dev/null || return 0
-    sleep 0.05
+  local since
+  since=$(now)
+  while kill -0 "$game" 2> /dev/null; do
+    [[ "$(awk '{ print $3 }' "/proc/$game/stat" 2> /dev/null)" != Z ]] || break
+    holds "$(now) - $since < ${1:-15}" || return 1
+    sleep 0.02
   done
-  return 1
+  ended_after=$(calc "$(now) - $since")
+}
+
+# What the running program is doing, for a failure that finds it stuck: its state, and the
+# stacks of its threads when gdb is there.
+program_state() {
+  echo "state: $(cut -d ' ' -f 3 "/proc/$game/stat" 2> /dev/null), waiting in:" \
+    "$(cat "/proc/$game/wchan" 2> /dev/null)"
+  if command -v gdb > /dev/null; then
+    gdb -p "$game" -batch -ex "thread apply all bt 25" 2> /dev/null | grep -E '^(#|Thread)'
+  fi
 }
 
 # Closes a window as its close box does and expects the program to end.
 close_and_expect_end() {
   "$closer" "$1" || fail "could not send the close request"
-  if ! ended; then
-    # Seen about once in twenty runs under Xvfb: the first request never reaches the program's
-    # event loop. A player would click the close box again; so does the test, and says so.
-    echo "note: the first close request went unanswered; asking again" >&2
-    "$closer" "$1" || fail "could not send the close request"
-    ended || fail "the program did not end"
-  fi
+  ended || fail "the program did not end on the close request: $(geometry "$1")" \
+    "$(program_state)"
   wait "$game" || fail "the program ended with status $?"
   game=""
 }

@@ -10,30 +10,35 @@ out=$3
 # shellcheck source=smoke_lib.sh
 source "$(dirname "$0")/smoke_lib.sh"
 start_x_server
+# A calm world: no ship fires and turns the alert frame red while its colours are read.
+game_arguments=(--seed "$calm_seed")
 
 start_game
 
 # The startup screen: a borderless 640 x 480 window at (51, 67).
 startup=""
-for _ in $(seq 200); do
+startup_shown() {
+  local w
   for w in $(windows_named Quorvane); do
     [[ "$(geometry "$w")" == *"WIDTH=640 HEIGHT=480"* ]] && startup=$w
   done
-  [[ -n "$startup" ]] && break
-  sleep 0.02
-done
-[[ -n "$startup" ]] || fail "no startup screen"
+  [[ -n "$startup" ]]
+}
+wait_until 30 "no startup screen" startup_shown
 startup_seen=$(now)
 echo "startup screen mapped $(calc "$startup_seen - $started") s after the start"
 [[ "$(geometry "$startup")" == *"X=51 Y=67 "* ]] || fail "startup screen at $(geometry "$startup")"
-sleep 0.3
-shot startup
-brightness=$(/usr/bin/convert "$out/startup.png" -crop 640x480+51+67 -format '%[fx:mean]' info:)
-holds "$brightness > 0.15" || fail "startup background not drawn (mean $brightness)"
-# The status line in blue over the pale band at the bottom left.
-blue=$(/usr/bin/convert "$out/startup.png" -crop 120x18+51+501 -fx 'b>0.7&&r<0.3&&g<0.3' \
-  -format '%[fx:mean]' info:)
-holds "$blue > 0.02" || fail "no blue status line on the startup screen"
+# Its background, and the status line in blue over the pale band at the bottom left, once
+# painted.
+startup_painted() {
+  shot startup
+  brightness=$(/usr/bin/convert "$out/startup.png" -crop 640x480+51+67 -format '%[fx:mean]' info:)
+  blue=$(/usr/bin/convert "$out/startup.png" -crop 120x18+51+501 -fx 'b>0.7&&r<0.3&&g<0.3' \
+    -format '%[fx:mean]' info:)
+  holds "$brightness > 0.15 && $blue > 0.02"
+}
+wait_until 2 "startup screen not drawn with its blue status line" startup_painted
+echo "startup screen drawn: mean brightness $brightness, blue status line $blue"
 
 # The main window and the Sensors window, not before the startup screen's minimum time.
 wait_for_game_windows
@@ -51,46 +56,27 @@ menu=$((height - 457))
 [[ "$(geometry "$sensors")" == *"X=651 Y=112 WIDTH=155 HEIGHT=205"* ]] ||
   fail "Sensors window at $(geometry "$sensors")"
 top=$((107 + menu))
-sleep 0.5
-shot windows
 
 # The alert frame shows around the view, green at the start; each alert button colours it.
 frame_x=27
 frame_y=$((top + 200))
-[[ "$(pixel windows $frame_x $frame_y)" == "0,255,0" ]] || fail "alert frame not green"
+wait_until 5 "alert frame not green at the start" pixel_shows alert-start $frame_x $frame_y "0,255,0"
 for button in "44 255,0,0" "116 255,255,0" "188 0,255,0"; do
   set -- $button
   xdotool mousemove $(($1 + 23)) $((top + 440)) click 1
-  sleep 0.3
-  shot "alert-$1"
-  [[ "$(pixel "alert-$1" $frame_x $frame_y)" == "$2" ]] ||
-    fail "alert button at $1 gave $(pixel "alert-$1" $frame_x $frame_y), not $2"
+  wait_until 5 "alert button at $1 did not turn the frame $2" pixel_shows "alert-$1" $frame_x $frame_y "$2"
 done
 
 # The shields toggle puts the grey shields panel over the black chart.
 panel_x=$((23 + 500))
 panel_y=$((top + 150))
+shot windows
 [[ "$(pixel windows $panel_x $panel_y)" == "0,0,0" ]] || fail "chart not black"
 xdotool mousemove $((23 + 436)) $((top + 248)) click 1
-sleep 0.3
-shot shields
-[[ "$(pixel shields $panel_x $panel_y)" == "240,240,240" ]] ||
-  fail "shields panel not shown: $(pixel shields $panel_x $panel_y)"
+wait_until 5 "shields panel not shown" pixel_shows shields $panel_x $panel_y "240,240,240"
 
 # The running light of the Sensors window moves.
-lit() {
-  for i in $(seq 0 9); do
-    [[ "$(pixel "$1" $((665 + 14 * i)) 301)" == "255,255,0" ]] && echo "$i"
-  done
-  true
-}
-shot light1
-sleep 0.35
-shot light2
-first=$(lit light1)
-second=$(lit light2)
-[[ -n "$first" && -n "$second" && "$first" != "$second" ]] ||
-  fail "running light did not move ($first, $second)"
+expect_running_light_to_step smoke
 
 # Closing the main window ends the program at once.
 close_and_expect_end "$main"

@@ -104,8 +104,9 @@ wait_for() {
   echo "$line"
 }
 
-# Waits for a condition to hold; fails with the given words when it does not in 40 s.
-wait_until() {
+# Waits for a condition to hold; fails on the screen with the given words when it does not in
+# 40 s.
+wait_on_screen() {
   local what=$1
   shift
   local deadline=$(($(date +%s) + 40))
@@ -119,6 +120,7 @@ wait_until() {
 # the environment changed as the arguments say (env's -u NAME or NAME=VALUE).
 launch() {
   env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" WAYLAND_DISPLAY="$socket" "$program" \
+    --seed "$calm_seed" \
     > "$work/game.log" 2>&1 &
   game=$!
 }
@@ -140,7 +142,7 @@ expect_end() {
 click_at() {
   xdotool mousemove 1060 800
   xdotool mousemove "$1" "$2"
-  wait_until "weston's pointer did not come to $1, $2" pointer_at "$1" "$2"
+  wait_on_screen "weston's pointer did not come to $1, $2" pointer_at "$1" "$2"
   xdotool click 1
 }
 pointer_at() {
@@ -273,7 +275,7 @@ startup_drawn() {
     -format '%[fx:mean]' info:)
   holds "$brightness > 0.15"
 }
-wait_until "the startup screen was not drawn; see $out/startup.png" startup_drawn
+wait_on_screen "the startup screen was not drawn; see $out/startup.png" startup_drawn
 
 main=$(wait_for "$main_window" "Wayland main window" own_windows Quorvane)
 sensors=$(wait_for 'NF > 0' "Wayland Sensors window" own_windows Sensors)
@@ -290,7 +292,7 @@ box=$(wait_for '$5 - $3 < 400' "Pause box" own_windows Quorvane)
 shot pause
 xdotool key Return
 pause_box_gone() { [[ -z "$(own_windows Quorvane | awk '$5 - $3 < 400')" ]]; }
-wait_until "the Pause box did not go on Return" pause_box_gone
+wait_on_screen "the Pause box did not go on Return" pause_box_gone
 echo "Wayland: the Pause box came and went on Return: $box"
 
 # The end: every thrust at warp 10 costs 10 energy, and with none left the ship explodes. Up
@@ -306,7 +308,7 @@ held_up_ends_game() {
   xdotool keyup Up
   [[ -n "$(closing_message)" ]]
 }
-wait_until "no closing message while Up was held" held_up_ends_game
+wait_on_screen "no closing message while Up was held" held_up_ends_game
 over=$(closing_message)
 shot game-over
 xdotool key Return

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_platform.h"
+#include "rulebook/limits.h"
 
 namespace soak {
 namespace {
@@ -20,7 +21,9 @@ using platform::ControlKind;
 constexpr const char* kGameOverText = "You have destroyed the Enterprise!";
 // The most of each kind a game can hold at once.
 constexpr int kMostFireTimers = 50;
-constexpr int kMostTorpedoSprites = 100;
+constexpr int kMostTorpedoSprites = rulebook::kTorpedoRecords;
+// How many different worlds the player's games come from.
+constexpr std::uint64_t kWorldSeeds = 1000000;
 
 bool finite(double value) {
   return std::isfinite(value);
@@ -34,7 +37,7 @@ std::map<std::string, int> goodsCount(const core::World& world) {
   std::map<std::string, int> count;
   for (int slot = 1; slot <= 50; ++slot) {
     if (!world.Hold[slot].empty()) ++count[world.Hold[slot]];
-    for (int object = 0; object <= 250; ++object) {
+    for (int object = 0; object <= rulebook::kObjectCapacity; ++object) {
       if (const std::string& item = world.PlanetCargo(slot, object); !item.empty()) ++count[item];
       if (const std::string& item = world.ShipCargo(slot, object); !item.empty()) ++count[item];
     }
@@ -43,17 +46,21 @@ std::map<std::string, int> goodsCount(const core::World& world) {
 }
 
 struct HeadlessPlayer::Session {
+  explicit Session(double worldSeed) : game(sim, worldSeed) {}
+
   platform::sim::SimPlatform sim;
-  core::Game game{sim};
+  core::Game game;
   core::World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
-  core::Table<int, 20> raceStates{};
-  core::Table<bool, 250> destroyed{};
+  core::Table<core::Attitude, 20> raceStates{};
+  core::ObjectTable<bool> destroyed{};
   std::size_t messagesSeen = 0;
   std::map<std::string, int> goods;
+  std::size_t soundsDigested = 0;
 };
 
-HeadlessPlayer::HeadlessPlayer(std::uint64_t seed) : seed_(seed), random_(seed) {}
+HeadlessPlayer::HeadlessPlayer(std::uint64_t seed, Digesting digesting)
+    : seed_(seed), digesting_(digesting), random_(seed) {}
 
 HeadlessPlayer::~HeadlessPlayer() = default;
 
@@ -65,6 +72,7 @@ void HeadlessPlayer::play(double virtualMs) {
     try {
       act();
       check();
+      fold();
     } catch (const platform::sim::ProgramEnded&) {
       // The only way a game may end here: the game-over sequence, with its one message.
       const auto& messages = session_->sim.messages();
@@ -74,6 +82,7 @@ void HeadlessPlayer::play(double virtualMs) {
         broken("the game ended without exactly one closing message");
       }
       session_.reset();
+      if (digesting_ == Digesting::kAfterEveryEvent) digest_.add(std::string_view(kGameOverText));
     }
     if (session_) stats_.virtualMs += session_->sim.nowMs() - before;
     ++stats_.events;
@@ -82,13 +91,15 @@ void HeadlessPlayer::play(double virtualMs) {
 }
 
 void HeadlessPlayer::newGame() {
-  session_ = std::make_unique<Session>();
+  // Worlds from seeds the player's own draws give, so that a run depends on its seed alone.
+  session_ = std::make_unique<Session>(static_cast<double>(random_() % kWorldSeeds));
   session_->sim.midnightOffsetSeconds = static_cast<double>(random_() % 8640000) / 100;
   session_->sim.soundSeconds[session_->sim.programDir + "tea, earl Gray, Hot.wav"] = 1.5;
   session_->game.Main();
   session_->goods = goodsCount(session_->world);
   ++stats_.games;
   check();
+  fold();
 }
 
 void HeadlessPlayer::act() {
@@ -276,7 +287,7 @@ void HeadlessPlayer::check() {
   if (w.HitAnimActive != f.Expo.exists(1)) broken("HitAnimActive differs from its sprite");
   if (w.Heading < 0 || w.Heading > 7) broken("the player's heading left 0..7");
   for (int race = 0; race <= 4; ++race) {
-    if (w.RaceState[race] < s.raceStates[race]) broken("a race's state went down");
+    if (w.RaceState[race] < s.raceStates[race]) broken("a race's attitude went down");
     s.raceStates[race] = w.RaceState[race];
   }
   if (!finite(w.PlayerX) || !finite(w.PlayerY) || !finite(w.Energy) || !finite(w.Damage)) {
@@ -302,6 +313,12 @@ void HeadlessPlayer::check() {
   const auto& messages = s.sim.messages();
   for (; s.messagesSeen < messages.size(); ++s.messagesSeen) {
     if (messages[s.messagesSeen].text != "Pause") broken("a message other than Pause in play");
+  }
+}
+
+void HeadlessPlayer::fold() {
+  if (digesting_ == Digesting::kAfterEveryEvent) {
+    addGame(digest_, session_->game, session_->sim, session_->soundsDigested);
   }
 }
 

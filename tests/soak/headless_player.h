@@ -1,6 +1,8 @@
 // A headless player: plays whole games on the virtual clock with random input from a seed, and
 // checks the world's invariants after every event. A lost game starts again from a new seed, so
-// one run covers many games.
+// one run covers many games. On request it also folds the world and what every window shows
+// after every event into one digest, so that a run can be compared with the same run on other
+// code.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+
+#include "tests/soak/world_digest.h"
 
 namespace soak {
 
@@ -25,7 +29,9 @@ struct InvariantBroken : std::runtime_error {
 
 class HeadlessPlayer {
  public:
-  explicit HeadlessPlayer(std::uint64_t seed);
+  enum class Digesting { kOff, kAfterEveryEvent };
+
+  explicit HeadlessPlayer(std::uint64_t seed, Digesting digesting = Digesting::kOff);
   ~HeadlessPlayer();
   HeadlessPlayer(const HeadlessPlayer&) = delete;
   HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
@@ -33,6 +39,8 @@ class HeadlessPlayer {
   // Plays until this much virtual time has passed over all games; throws InvariantBroken.
   void play(double virtualMs);
   const SoakStats& stats() const { return stats_; }
+  // The digest of every event so far; it stays at its start value without digesting.
+  std::uint64_t digest() const { return digest_.value(); }
 
  private:
   struct Session;
@@ -46,9 +54,12 @@ class HeadlessPlayer {
   void flyFar();
   void useTheDialogs();
   void check();
+  void fold();
   [[noreturn]] void broken(const std::string& what) const;
 
   std::uint64_t seed_;
+  Digesting digesting_;
+  Digest digest_;
   std::mt19937_64 random_;
   std::unique_ptr<Session> session_;
   SoakStats stats_;

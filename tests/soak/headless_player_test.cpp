@@ -17,5 +17,41 @@ TEST_P(ShortSoak, KeepsEveryInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShortSoak, ::testing::Values(1u, 2u, 3u, 20261213u));
 
+// The digest of a few virtual minutes of play on each seed, taken before the code was reshaped:
+// a change that alters nothing a player sees, nor any state of the world, keeps every one. A
+// change that is meant to be seen updates them, and says so.
+struct PinnedPlay {
+  std::uint64_t seed;
+  std::uint64_t digest;
+};
+
+class PinnedDigest : public ::testing::TestWithParam<PinnedPlay> {};
+
+TEST_P(PinnedDigest, StaysWhatThePlayWasBeforeTheReshaping) {
+  HeadlessPlayer player(GetParam().seed, HeadlessPlayer::Digesting::kAfterEveryEvent);
+  player.play(3 * 60 * 1000);
+  EXPECT_EQ(player.digest(), GetParam().digest) << "seed " << GetParam().seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PinnedDigest,
+                         ::testing::Values(PinnedPlay{1u, 9152049391692531714u},
+                                           PinnedPlay{2u, 17480090010963398983u},
+                                           PinnedPlay{3u, 6257942172879621488u},
+                                           PinnedPlay{20261213u, 15865306917743765779u}));
+
+// Digesting changes nothing of the play itself, and the same seed plays the same way twice.
+TEST(Digest, TellsPlaysApartAndLeavesThePlayAlone) {
+  HeadlessPlayer plain(7);
+  HeadlessPlayer first(7, HeadlessPlayer::Digesting::kAfterEveryEvent);
+  HeadlessPlayer again(7, HeadlessPlayer::Digesting::kAfterEveryEvent);
+  HeadlessPlayer other(8, HeadlessPlayer::Digesting::kAfterEveryEvent);
+  for (HeadlessPlayer* player : {&plain, &first, &again, &other}) player->play(30 * 1000);
+  EXPECT_EQ(plain.stats().events, first.stats().events);
+  EXPECT_EQ(plain.stats().transfers, first.stats().transfers);
+  EXPECT_EQ(first.digest(), again.digest());
+  EXPECT_NE(first.digest(), other.digest());
+  EXPECT_NE(first.digest(), Digest().value());
+}
+
 }  // namespace
 }  // namespace soak

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QSize>
 
+#include "rulebook/limits.h"
+
 namespace artgen {
 
-constexpr int kExplosionFrames = 5;
+using rulebook::kExplosionFrames;
 constexpr int kPhaserHitFrames = 3;
 constexpr int kTorpedoFrames = 2;
 // The small sprites keep to a 16-colour palette.

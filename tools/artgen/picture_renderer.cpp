@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rulebook/races.h"
 #include "tools/artgen/effect_art.h"
 #include "tools/artgen/icon_art.h"
 #include "tools/artgen/planet_art.h"
@@ -26,7 +27,8 @@ std::optional<int> numberAfter(std::string_view key, std::string_view prefix) {
 }
 
 QImage draw(std::string_view key, QSize size) {
-  for (std::string_view set : assets::kShipSets) {
+  for (const rulebook::RaceRow& race : rulebook::kRaces) {
+    const std::string_view set = race.pictureSet;
     if (const auto heading = numberAfter(key, set); heading && *heading < kShipHeadings) {
       return renderShip(shipDrawingFor(set), *heading, size);
     }

@@ -4,11 +4,12 @@
 #include <QImage>
 #include <QSize>
 
+#include "rulebook/limits.h"
 #include "tools/artgen/ship_designs.h"
 
 namespace artgen {
 
-constexpr int kShipHeadings = 8;
+constexpr int kShipHeadings = rulebook::kHeadings;
 
 // The ship turned to `heading` (heading h points h x 45 degrees clockwise from straight up),
 // centred on black and filling `size`.

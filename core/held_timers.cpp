@@ -1,0 +1,27 @@
+#include "core/held_timers.h"
+
+#include "platform/timer.h"
+
+namespace core {
+namespace {
+
+void collectRunningTimers(const platform::Window& window, std::vector<platform::Timer*>& running) {
+  platform::forEachControl(window, [&running](platform::Control& control) {
+    if (control.kind() != platform::ControlKind::kTimer) return;
+    auto& timer = static_cast<platform::Timer&>(control);
+    if (timer.enabled()) running.push_back(&timer);
+  });
+}
+
+}  // namespace
+
+std::vector<platform::Timer*> holdRunningTimers(const screens::MainWindow& main,
+                                                const screens::SensorsWindow& sensors) {
+  std::vector<platform::Timer*> held;
+  collectRunningTimers(main, held);
+  collectRunningTimers(sensors, held);
+  for (platform::Timer* timer : held) timer->stop();
+  return held;
+}
+
+}  // namespace core
