@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Play:
       break;
   }
+  platform::qt::preferX11OnWayland();
   std::string why;
   if (!platform::qt::displayAvailable(&why)) {
     std::fprintf(stderr,

@@ -25,7 +25,7 @@ BesidePlacement::BesidePlacement(Window& window, QWidget& top, QWidget& anchorTo
     : QObject(&top), window_(window), top_(top), anchorTop_(&anchorTop), gapPixels_(gapPixels) {
   place();
   // A frame may come with no move or resize of the widget itself: its native window reports
-  // the new frame geometry then.
+  // the new frame geometry then. A window still to be shown gets its native window later.
   for (QWidget* widget : {&top_, &anchorTop}) {
     widget->installEventFilter(this);
     if (QWindow* native = widget->windowHandle()) native->installEventFilter(this);
@@ -35,8 +35,14 @@ BesidePlacement::BesidePlacement(Window& window, QWidget& top, QWidget& anchorTo
   end_.start(kFrameWaitMs);
 }
 
-bool BesidePlacement::eventFilter(QObject*, QEvent* event) {
+bool BesidePlacement::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::WinIdChange && watched->isWidgetType()) {
+    if (QWindow* native = static_cast<QWidget*>(watched)->windowHandle()) {
+      native->installEventFilter(this);
+    }
+    return false;
+  }
   if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose) return false;
   if (anchorTop_ == nullptr || !framed(top_) || !framed(*anchorTop_)) return false;
   place();

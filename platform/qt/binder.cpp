@@ -13,6 +13,7 @@
 #include "platform/qt/surface.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/units.h"
+#include "platform/qt/wayland_compositor.h"
 #include "platform/qt/windowed_controls.h"
 #include "platform/timer.h"
 
@@ -42,10 +43,13 @@ QRect shownBounds(const Control& control, QPoint origin) {
 
 }  // namespace
 
-Binder::Binder() {
+Binder::Binder() : showOrder_(shownByWaylandCompositor()) {
   qApp->installEventFilter(this);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          [this] { syncPointers(); });
+          [this] {
+            syncPointers();
+            showWaitingWindows();
+          });
 }
 
 Binder::~Binder() {
@@ -82,16 +86,11 @@ void Binder::showWindow(Window& window) {
   syncPointer(window);
   // Showing gives no keyboard: a window shown after the one the game activated would take it,
   // as the window manager or Qt's own deferred activation hands it to whichever is mapped last.
-  top->show();
-  top->raise();
+  showOrder_.show(*top);
 }
 
 void Binder::activateWindow(Window& window) {
-  TopLevelWindow* top = topLevelOf(window);
-  if (top == nullptr) return;
-  top->raise();
-  // Qt holds the request until the window is mapped, then asks the window manager.
-  top->activateWindow();
+  if (TopLevelWindow* top = topLevelOf(window)) showOrder_.activate(*top);
 }
 
 void Binder::placeBeside(Window& window, const Window& anchor, int gapPixels) {
@@ -102,12 +101,16 @@ void Binder::placeBeside(Window& window, const Window& anchor, int gapPixels) {
 }
 
 void Binder::hideWindow(Window& window) {
-  if (TopLevelWindow* top = topLevelOf(window)) top->hide();
+  TopLevelWindow* top = topLevelOf(window);
+  if (top == nullptr) return;
+  showOrder_.cancel(*top);
+  top->hide();
 }
 
 void Binder::releaseWindow(Window& window) {
   TopLevelWindow* top = topLevelOf(window);
   if (top == nullptr) return;
+  showOrder_.cancel(*top);
   releaseMenuItems(window.menuBar());
   for (Control* child : window.children()) unbind(*child, nullptr);
   top->detach();

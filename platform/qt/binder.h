@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/qt/show_order.h"
 #include "platform/qt/timer_driver.h"
 #include "platform/window.h"
 
@@ -37,6 +38,11 @@ class Binder : public QObject, public ControlObserver {
   // Shows each window's pointer; the model reports no pointer change, so this runs whenever
   // the event loop is about to wait and at yield and block.
   void syncPointers();
+  // Maps the windows that wait to be shown together (on a Wayland compositor); runs at the
+  // same moments.
+  void showWaitingWindows() { showOrder_.showWaiting(); }
+  // Handles events until the windows just mapped are on the screen, for at most maxMs.
+  void awaitShownWindows(int maxMs) { showOrder_.awaitShown(maxMs); }
 
   QWidget* widgetOf(const Control& control) const;
   QWidget* clientAreaOf(const Window& window) const;
@@ -80,6 +86,7 @@ class Binder : public QObject, public ControlObserver {
   std::unordered_map<const QObject*, Control*> controls_;
   std::vector<Window*> windows_;
   TimerDriver timers_;
+  ShowOrder showOrder_;
   // The control the user just gave the focus to, while the model learns of it: its request
   // for the focus is not sent back to Qt.
   const Control* focusFromUser_ = nullptr;

@@ -28,7 +28,19 @@ bool canConnect(const char* display) {
   return connected;
 }
 
+bool onWaylandDesktop() {
+  const char* session = environment("XDG_SESSION_TYPE");
+  return environment("WAYLAND_DISPLAY") != nullptr ||
+         (session != nullptr && std::string_view(session) == "wayland");
+}
+
 }  // namespace
+
+void preferX11OnWayland() {
+  if (environment("QT_QPA_PLATFORM") != nullptr || !onWaylandDesktop()) return;
+  const char* display = environment("DISPLAY");
+  if (display != nullptr && canConnect(display)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
 
 bool displayAvailable(std::string* why) {
   if (!usesXcb()) return true;

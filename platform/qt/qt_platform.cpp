@@ -21,6 +21,9 @@
 namespace platform::qt {
 namespace {
 
+// How long a yield waits at most for windows just shown to reach the screen.
+constexpr int kShowWaitMs = 1000;
+
 QString toQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -38,7 +41,11 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::yield() {
   binder_.syncPointers();
+  binder_.showWaitingWindows();
   QCoreApplication::processEvents();
+  // The game shows its startup screen, yields once and then loads for a while: on a Wayland
+  // compositor the screen would not appear before the load is done.
+  binder_.awaitShownWindows(kShowWaitMs);
 }
 
 void QtPlatform::block(int ms) {
@@ -47,6 +54,7 @@ void QtPlatform::block(int ms) {
 
 void QtPlatform::hold(int ms) {
   binder_.syncPointers();
+  binder_.showWaitingWindows();
   binder_.paintPendingNow();
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }

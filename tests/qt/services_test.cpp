@@ -194,5 +194,46 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"XcbWithOptions", "xcb:nograb", ":4711", nullptr, false, ":4711"}),
     CaseName());
 
+// Where no X server answers, X11 is never chosen on a Wayland desktop: Qt's xcb platform would
+// abort there. The smoke test on a Wayland compositor covers an X server that answers, and
+// the player's own choice.
+struct PlatformChoiceCase {
+  const char* name;
+  const char* platform;
+  const char* wayland;
+  const char* session;
+  const char* display;
+  const char* chosen;  // QT_QPA_PLATFORM afterwards; nullptr when it stays unset
+};
+
+class PlatformChoice : public ::testing::TestWithParam<PlatformChoiceCase> {};
+
+TEST_P(PlatformChoice, AsksForX11OnlyOnWaylandWithAnXServer) {
+  const PlatformChoiceCase& c = GetParam();
+  ScopedEnvironment environment;
+  environment.set("QT_QPA_PLATFORM", c.platform);
+  environment.set("WAYLAND_DISPLAY", c.wayland);
+  environment.set("XDG_SESSION_TYPE", c.session);
+  environment.set("DISPLAY", c.display);
+  preferX11OnWayland();
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  if (c.chosen == nullptr) {
+    EXPECT_EQ(chosen, nullptr) << chosen;
+  } else {
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_STREQ(chosen, c.chosen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, PlatformChoice,
+    ::testing::Values(PlatformChoiceCase{"WaylandWithoutDisplay", nullptr, "wayland-0", nullptr,
+                                         nullptr, nullptr},
+                      PlatformChoiceCase{"WaylandWithDeadDisplay", nullptr, "wayland-0", nullptr,
+                                         ":4711", nullptr},
+                      PlatformChoiceCase{"WaylandSessionWithDeadDisplay", nullptr, nullptr,
+                                         "wayland", ":4711", nullptr}),
+    CaseName());
+
 }  // namespace
 }  // namespace platform::qt::testing
