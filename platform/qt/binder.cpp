@@ -49,6 +49,7 @@ Binder::Binder() : showOrder_(shownByWaylandCompositor()) {
           [this] {
             syncPointers();
             showWaitingWindows();
+            showOrder_.forgetShown();
           });
 }
 

@@ -43,8 +43,9 @@ void QtPlatform::yield() {
   binder_.syncPointers();
   binder_.showWaitingWindows();
   QCoreApplication::processEvents();
-  // The game shows its startup screen, yields once and then loads for a while: on a Wayland
-  // compositor the screen would not appear before the load is done.
+  // The game shows its startup screen, yields once and then loads for a while: the screen
+  // would otherwise appear only after the load, or black, when the window manager or the
+  // compositor answers the show after this yield.
   binder_.awaitShownWindows(kShowWaitMs);
 }
 

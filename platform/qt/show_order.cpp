@@ -19,6 +19,7 @@ void showInFront(QWidget& top) {
 void ShowOrder::show(QWidget& top) {
   if (!mapTogether_) {
     showInFront(top);
+    shown_.emplace_back(&top);
     return;
   }
   if (std::find(waiting_.begin(), waiting_.end(), &top) == waiting_.end()) {
@@ -60,8 +61,10 @@ void ShowOrder::showWaiting() {
 
 void ShowOrder::awaitShown(int maxMs) {
   if (shown_.empty()) return;
-  const auto onScreen = [this] {
-    return std::all_of(shown_.begin(), shown_.end(), [](const QPointer<QWidget>& top) {
+  const std::vector<QPointer<QWidget>> shown = std::move(shown_);
+  shown_.clear();
+  const auto onScreen = [&shown] {
+    return std::all_of(shown.begin(), shown.end(), [](const QPointer<QWidget>& top) {
       return top == nullptr || !top->isVisible() ||
              (top->windowHandle() != nullptr && top->windowHandle()->isExposed());
     });
@@ -75,7 +78,6 @@ void ShowOrder::awaitShown(int maxMs) {
   while (!onScreen() && waited.elapsed() < maxMs) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  shown_.clear();
   // Sends the compositor what the windows drew on being exposed.
   QCoreApplication::processEvents();
 }

@@ -2,8 +2,10 @@
 // window it maps last and may take no request for it (weston takes none, natively or as the
 // window manager of XWayland). So there the windows the game shows in one go wait, and are
 // mapped together when the game next lets the screen change (a yield, a block, or the event
-// loop going idle), the one it activates last, and a yield waits until they are on the
-// screen; elsewhere a window is shown at once and activated on request.
+// loop going idle), the one it activates last; elsewhere a window is shown at once and
+// activated on request. Everywhere, the next yield waits until the windows just shown are on
+// the screen: a window reaches it only after the window manager or compositor has answered,
+// and a game that shows a window and yields expects it painted by then.
 #pragma once
 
 #include <QPointer>
@@ -27,6 +29,9 @@ class ShowOrder {
   void awaitShown(int maxMs);
   // Forgets a show still waiting; the window is being hidden or let go.
   void cancel(QWidget& top);
+  // Forgets the windows shown so far: the event loop is about to wait, and paints them as
+  // they reach the screen.
+  void forgetShown() { shown_.clear(); }
   // Brings a top-level widget to the front and asks for the keyboard for it; a window still
   // waiting to be shown is mapped after the others.
   void activate(QWidget& top);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,31 @@ TEST_F(ShowOrderTest, ElsewhereAWindowIsShownAtOnce) {
   order.show(sensors());
   order.activate(main());
   EXPECT_EQ(recorder.shown, (std::vector<const QWidget*>{&main(), &sensors()}));
+}
+
+// A game that shows a window and yields expects it painted: the wait returns once the window
+// is on the screen, on X11 as on Wayland.
+TEST_F(ShowOrderTest, TheWaitAfterAShowEndsWithTheWindowOnTheScreen) {
+  for (const bool mapTogether : {false, true}) {
+    SCOPED_TRACE(mapTogether ? "mapped together" : "shown at once");
+    QWidget window;
+    ShowOrder order(mapTogether);
+    order.show(window);
+    order.showWaiting();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_FALSE(window.windowHandle()->isExposed());
+    order.awaitShown(1000);
+    EXPECT_TRUE(window.windowHandle()->isExposed());
+  }
+}
+
+TEST_F(ShowOrderTest, WindowsShownBeforeTheEventLoopWaitedAreNotWaitedFor) {
+  QWidget window;
+  ShowOrder order(false);
+  order.show(window);
+  order.forgetShown();
+  order.awaitShown(1000);
+  EXPECT_FALSE(window.windowHandle()->isExposed());
 }
 
 }  // namespace
