@@ -1,7 +1,7 @@
 #include "cargo/trade_dialog.h"
 
-#include "cargo/dialog_layout.h"
 #include "numbers/numbers.h"
+#include "screens/layout_rows.h"
 
 namespace cargo {
 namespace {
@@ -14,7 +14,7 @@ TradeDialog::TradeDialog(platform::Platform& platform) : Window(platform, "Form4
   setCaption("Trade");
   setRect({1710, 4860, 5385, 2025});
   setFrameStyle(platform::FrameStyle::kToolWindow);
-  placeRows(
+  screens::placeRows(
       *this,
       {
           {.control = List1, .rect = {0, 105, 2640, 1425}, .tabIndex = 0},

@@ -1,4 +1,4 @@
-// A dialog's layout as a table of rows: each control with its rectangle, its caption, its
+// A window's layout as a table of rows: each control with its rectangle, its caption, its
 // place in the tab order and its font.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "platform/font.h"
 #include "platform/window.h"
 
-namespace cargo {
+namespace screens {
 
 struct LayoutRow {
   platform::Control& control;
@@ -18,7 +18,7 @@ struct LayoutRow {
   std::string_view caption = {};
   // Place in the tab order; -1 for a control that takes no focus.
   int tabIndex = -1;
-  // A label's font; the dialogs' own font when null.
+  // A label's font; the window's own font when null.
   const platform::Font* font = nullptr;
 };
 
@@ -26,4 +26,4 @@ struct LayoutRow {
 // Rows come front to back.
 void placeRows(platform::Window& window, std::initializer_list<LayoutRow> rows);
 
-}  // namespace cargo
+}  // namespace screens

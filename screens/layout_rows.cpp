@@ -1,10 +1,10 @@
-#include "cargo/dialog_layout.h"
+#include "screens/layout_rows.h"
 
 #include <string>
 
 #include "platform/controls.h"
 
-namespace cargo {
+namespace screens {
 
 void placeRows(platform::Window& window, std::initializer_list<LayoutRow> rows) {
   for (const LayoutRow& row : rows) {
@@ -23,4 +23,4 @@ void placeRows(platform::Window& window, std::initializer_list<LayoutRow> rows) 
   }
 }
 
-}  // namespace cargo
+}  // namespace screens
