@@ -1,7 +1,7 @@
 #include "cargo/planet_dialog.h"
 
-#include "cargo/dialog_layout.h"
 #include "cargo/dialog_look.h"
+#include "screens/layout_rows.h"
 
 namespace cargo {
 
@@ -9,19 +9,17 @@ PlanetDialog::PlanetDialog(platform::Platform& platform) : Window(platform, "For
   setCaption("Planet");
   setRect({5715, 4830, 5025, 2415});
   setFrameStyle(platform::FrameStyle::kToolWindow);
-  placeRows(*this, {
-                       {.control = Image1, .rect = {105, 210, 1200, 1200}},
-                       {.control = Combo1, .rect = {1365, 420, 2430, 645}, .tabIndex = 0},
-                       {.control = Label2,
-                        .rect = {3885, 630, 330, 435},
-                        .caption = kDownArrow,
-                        .font = &kArrowFont},
-                       {.control = Combo2, .rect = {1365, 1155, 2430, 645}, .tabIndex = 1},
-                       {.control = Label3,
-                        .rect = {3885, 1155, 330, 435},
-                        .caption = kUpArrow,
-                        .font = &kArrowFont},
-                   });
+  const screens::LayoutTable rows = {
+      {.control = Image1, .rect = {105, 210, 1200, 1200}},
+      {.control = Combo1, .rect = {1365, 420, 2430, 645}, .tabIndex = 0},
+      {.control = Label2,
+       .rect = {3885, 630, 330, 435},
+       .caption = kDownArrow,
+       .font = &kArrowFont},
+      {.control = Combo2, .rect = {1365, 1155, 2430, 645}, .tabIndex = 1},
+      {.control = Label3, .rect = {3885, 1155, 330, 435}, .caption = kUpArrow, .font = &kArrowFont},
+  };
+  screens::placeRows(*this, rows);
   Image1.setStretch(true);
   for (platform::Label* arrow : {&Label2, &Label3}) dialogText(*arrow);
   // Closing destroys the dialog with its lists and picture: it comes back empty.

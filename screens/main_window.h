@@ -145,11 +145,11 @@ class MainWindow : public platform::Window {
 
  private:
   static std::vector<PictureStore> shipPictureSets();
-  void placeTopStrip();
+  void placeWindowElements();
+  void placePowerBar();
   void placeView();
-  void placePanels();
+  void placePanelContents();
   void placeSpeedGroup();
-  void placeHiddenAndTimers();
   void placeMenu();
   void wireBehaviours();
   // The frontmost sprite made during play among some sets, taken in order; the Sensor area

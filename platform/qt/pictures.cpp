@@ -3,9 +3,16 @@
 #include <map>
 #include <utility>
 
-#include "assets/picture_resources.h"
-
 namespace platform::qt {
+namespace {
+
+// Where the program embeds the picture of a key, at its size or drawn at twice its size.
+QString resourcePath(const std::string& key, bool doubleSize) {
+  return QStringLiteral(":/pictures/") + QString::fromStdString(key) +
+         (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+}  // namespace
 
 const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio) {
   // Kept here for the whole run rather than in QPixmapCache, which lets go of pictures now
@@ -16,15 +23,11 @@ const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio) {
   if (found != loaded.end()) return found->second;
   QPixmap pixmap;
   if (!sharp) {
-    pixmap.load(assets::pictureResourcePath(key));
+    pixmap.load(resourcePath(key, false));
+  } else if (pixmap.load(resourcePath(key, true))) {
+    pixmap.setDevicePixelRatio(2);
   } else {
-    QString path = assets::pictureResourcePath(key);
-    path.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
-    if (pixmap.load(path)) {
-      pixmap.setDevicePixelRatio(2);
-    } else {
-      pixmap = pixmapFor(key);
-    }
+    pixmap = pixmapFor(key);
   }
   return loaded.emplace(std::make_pair(key, sharp), std::move(pixmap)).first->second;
 }

@@ -1,4 +1,5 @@
-// The artwork of pictures, loaded once from the embedded resources.
+// The artwork of pictures, loaded once from the resources the program embeds: the picture of a
+// key is ":/pictures/<key>.png", and drawn at twice its size ":/pictures/<key>@2x.png".
 #pragma once
 
 #include <QPixmap>
