@@ -61,7 +61,7 @@ void Helm::KeyDown(int keyCode, int shift) {
         break;
     }
   }
-  Form1.EP8.setPicture(ShipPicture(Form1, kFederation, world.Heading));
+  Form1.EP8.setPicture(ShipPicture(Form1.ShipSets, kFederation, world.Heading));
   sensors_.pushOwnShipPicture();
   if (holdsTimer) Form1.Timer2.start();
 }

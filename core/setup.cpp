@@ -112,7 +112,7 @@ void Setup::createShips() {
     world.ShipX[j] = Rnd.next() * 100000 - 50000;
     world.ShipY[j] = Rnd.next() * 100000 - 50000;
     world.ShipSpeed[j] = 100;
-    ship.setPicture(ShipPicture(Form1, world.ShipRace[j], 0));
+    ship.setPicture(ShipPicture(Form1.ShipSets, world.ShipRace[j], 0));
     for (int slot = 1; slot <= kStartingCargo; ++slot) world.ShipCargo(slot, j) = randomGood();
     world.ShipEnergy[j] = 1000;
   }

@@ -65,7 +65,7 @@ void ShipStep::maybeTurn(int i, int by) {
   world.ShipHeading[i] = static_cast<std::int16_t>(heading);
   const int race = world.ShipRace[i];
   if (rulebook::raceRow(race) == nullptr) return;
-  Form1.FSA(i).setPicture(ShipPicture(Form1, race, heading));
+  Form1.FSA(i).setPicture(ShipPicture(Form1.ShipSets, race, heading));
   sensors_.pushShipPicture(i);
 }
 

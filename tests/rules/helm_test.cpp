@@ -75,7 +75,8 @@ TEST_F(Helm, KeyTable) {
     EXPECT_EQ(form1.Target.visible(), c.target) << c.what;
     EXPECT_EQ(form1.TTarget.visible(), c.torpedoTarget) << c.what;
     // Whatever the key, the player's sprite shows the heading.
-    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1, kFederation, c.headingAfter)) << c.what;
+    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1.ShipSets, kFederation, c.headingAfter))
+        << c.what;
   }
 }
 

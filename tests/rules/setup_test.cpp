@@ -113,7 +113,7 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"ship sprites show their race at heading 0",
        [&] {
          return allOf(1, 50, [&](int i) {
-           return form1.FSA(i).picture() == ShipPicture(form1, world.ShipRace[i], 0);
+           return form1.FSA(i).picture() == ShipPicture(form1.ShipSets, world.ShipRace[i], 0);
          });
        }},
       {"the Romulans at war, all others neutral",
