@@ -48,7 +48,7 @@ class Game {
   Weapons weapons{context, status, sensors, hostile};
   Helm helm{context, view, ships, weapons, sensors};
   Setup setup{context, status};
-  Pause pause{context};
+  Pause pause{platform, Form1, Form3};
   cargo::Transfers transfers{
       {world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2, Form4};
   cargo::DialogOpening dialogs{transfers, Form1.SetPlanetInfo, Form2, Form4};
