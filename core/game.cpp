@@ -9,7 +9,21 @@ namespace {
 constexpr int kSensorsGapPixels = 8;
 }  // namespace
 
-Game::Game(platform::Platform& host, std::optional<double> worldSeed) : context(host, worldSeed) {
+Game::Game(platform::Platform& host, std::optional<double> worldSeed)
+    : context(host, worldSeed),
+      sensors(otherShips, player, world.SensorTarget,
+              {Form1.EP8, Form1.FSA, Form1.RB, Form1.NoImage}, Form1.Timer3, Form3),
+      status(context, sensors),
+      hostile(context),
+      view(context, hostile),
+      ships(context, view, sensors),
+      weapons(context, status, sensors, hostile),
+      helm(context, view, ships, weapons, sensors),
+      setup(context, status),
+      pause(platform, Form1, Form3),
+      transfers({world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2,
+                Form4),
+      dialogs(transfers, Form1.SetPlanetInfo, Form2, Form4) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();

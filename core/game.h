@@ -40,18 +40,22 @@ class Game {
   cargo::PlanetDialog& Form2 = context.Form2;
   cargo::TradeDialog& Form4 = context.Form4;
 
-  SensorFeed sensors{context};
-  PlayerStatus status{context, sensors};
-  HostileShips hostile{context};
-  ViewRefresh view{context, hostile};
-  ShipStep ships{context, view, sensors};
-  Weapons weapons{context, status, sensors, hostile};
-  Helm helm{context, view, ships, weapons, sensors};
-  Setup setup{context, status};
-  Pause pause{platform, Form1, Form3};
-  cargo::Transfers transfers{
-      {world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2, Form4};
-  cargo::DialogOpening dialogs{transfers, Form1.SetPlanetInfo, Form2, Form4};
+  // The world's parts, each handed to the rules that read or write it.
+  PlayerShip& player = world;
+  OtherShips& otherShips = world;
+
+  // The rules, each handed what it reads and writes.
+  SensorFeed sensors;
+  PlayerStatus status;
+  HostileShips hostile;
+  ViewRefresh view;
+  ShipStep ships;
+  Weapons weapons;
+  Helm helm;
+  Setup setup;
+  Pause pause;
+  cargo::Transfers transfers;
+  cargo::DialogOpening dialogs;
 
  private:
   void wireMainWindow();
