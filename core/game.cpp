@@ -14,7 +14,7 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
       sensors(otherShips, player, world.SensorTarget,
               {Form1.EP8, Form1.FSA, Form1.RB, Form1.NoImage}, Form1.Timer3, Form3),
       status(context, sensors),
-      hostile(context),
+      hostile(otherShips, Rnd, Form1, Form1.FerengiFire),
       view(context, hostile),
       ships(context, view, sensors),
       weapons(context, status, sensors, hostile),

@@ -33,6 +33,7 @@ class Game {
 
   GameContext context;
   platform::Platform& platform = context.platform;
+  platform::Random& Rnd = context.Rnd;
   World& world = context.world;
   screens::StartupScreen& Startup = context.Startup;
   screens::MainWindow& Form1 = context.Form1;
