@@ -15,7 +15,7 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
               {Form1.EP8, Form1.FSA, Form1.RB, Form1.NoImage}, Form1.Timer3, Form3),
       status(context, sensors),
       hostile(otherShips, Rnd, Form1, Form1.FerengiFire),
-      view(context, hostile),
+      view(stars, planets, bases, otherShips, player, world.ChartScale, platform, Form1, hostile),
       ships(context, view, sensors),
       weapons(context, status, sensors, hostile),
       helm(context, view, ships, weapons, sensors),

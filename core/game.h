@@ -43,6 +43,9 @@ class Game {
 
   // The world's parts, each handed to the rules that read or write it.
   PlayerShip& player = world;
+  StarField& stars = world;
+  Planets& planets = world;
+  Starbases& bases = world;
   OtherShips& otherShips = world;
 
   // The rules, each handed what it reads and writes.
