@@ -13,7 +13,7 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
     : context(host, worldSeed),
       sensors(otherShips, player, world.SensorTarget,
               {Form1.EP8, Form1.FSA, Form1.RB, Form1.NoImage}, Form1.Timer3, Form3),
-      status(context, sensors),
+      status(player, bases, platform, Form1, Form3, sensors),
       hostile(otherShips, Rnd, Form1, Form1.FerengiFire),
       view(stars, planets, bases, otherShips, player, world.ChartScale, platform, Form1, hostile),
       ships(otherShips, Rnd, {Form1.FSA, Form1.FerengiExplosion, Form1.Expl, Form1.ShipSets}, view,
