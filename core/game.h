@@ -47,6 +47,7 @@ class Game {
   Planets& planets = world;
   Starbases& bases = world;
   OtherShips& otherShips = world;
+  Torpedoes& torpedoes = world;
 
   // The rules, each handed what it reads and writes.
   SensorFeed sensors;
