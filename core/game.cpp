@@ -20,7 +20,7 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
             sensors),
       weapons(player, otherShips, torpedoes, world.HitAnimActive, platform, Form1, status, sensors,
               hostile),
-      helm(context, view, ships, weapons, sensors),
+      helm(player, world.AutoActivate, platform, Form1, view, ships, weapons, sensors),
       setup(context, status),
       pause(platform, Form1, Form3),
       transfers({world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2,
