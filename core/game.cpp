@@ -21,9 +21,11 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
       weapons(player, otherShips, torpedoes, world.HitAnimActive, platform, Form1, status, sensors,
               hostile),
       helm(player, world.AutoActivate, platform, Form1, view, ships, weapons, sensors),
-      setup(context, status),
+      setup(
+          {player, stars, planets, bases, otherShips, goods, world.ChartScale, world.AutoActivate},
+          Rnd, platform, Form1, context.worldSeed, status),
       pause(platform, Form1, Form3),
-      transfers({world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2,
+      transfers({goods.Hold, goods.PlanetCargo, goods.ShipCargo}, Form1.SetPlanetInfo, Form2,
                 Form4),
       dialogs(transfers, Form1.SetPlanetInfo, Form2, Form4) {
   wireMainWindow();

@@ -48,6 +48,7 @@ class Game {
   Starbases& bases = world;
   OtherShips& otherShips = world;
   Torpedoes& torpedoes = world;
+  GoodsAndCargo& goods = world;
 
   // The rules, each handed what it reads and writes.
   SensorFeed sensors;
