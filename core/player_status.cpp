@@ -31,8 +31,9 @@ void PlayerStatus::regenerate() {
   player_.Energy += kEnergyPerTick;
   player_.Damage -= kRepairPerTick;
   for (int i = 1; i <= bases_.BaseCount; ++i) {
-    if (!numbers::inView(bases_.BaseX[i], bases_.BaseY[i], player_.PlayerX, player_.PlayerY))
+    if (!numbers::inView(bases_.BaseX[i], bases_.BaseY[i], player_.PlayerX, player_.PlayerY)) {
       continue;
+    }
     if (numbers::overlaps(Form1_.EP8.rect(), Form1_.RB(i).rect())) {
       if (player_.Energy < kDockedChargeBelow) player_.Energy += kDockedCharge;
       player_.Damage -= kDockedRepair;

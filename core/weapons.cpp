@@ -94,8 +94,9 @@ bool Weapons::firePhaser() {
   platform_.block(kBeamMs);
   player_.Energy -= power;
   for (int i = 1; i <= ships_.ShipCount; ++i) {
-    if (!numbers::inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY))
+    if (!numbers::inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY)) {
       continue;
+    }
     if (ships_.ShipDestroyed[i]) continue;
     if (numbers::overlaps(target.rect(), Form1_.FSA(i).rect())) hitShip(i, power);
   }
