@@ -10,7 +10,12 @@ constexpr int kSensorsGapPixels = 8;
 }  // namespace
 
 Game::Game(platform::Platform& host, std::optional<double> worldSeed)
-    : context(host, worldSeed),
+    : platform(host),
+      Startup(host),
+      Form1(host),
+      Form3(host),
+      Form2(host),
+      Form4(host),
       sensors(otherShips, player, world.SensorTarget,
               {Form1.EP8, Form1.FSA, Form1.RB, Form1.NoImage}, Form1.Timer3, Form3),
       status(player, bases, platform, Form1, Form3, sensors),
@@ -23,7 +28,7 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
       helm(player, world.AutoActivate, platform, Form1, view, ships, weapons, sensors),
       setup(
           {player, stars, planets, bases, otherShips, goods, world.ChartScale, world.AutoActivate},
-          Rnd, platform, Form1, context.worldSeed, status),
+          Rnd, platform, Form1, worldSeed, status),
       pause(platform, Form1, Form3),
       transfers({goods.Hold, goods.PlanetCargo, goods.ShipCargo}, Form1.SetPlanetInfo, Form2,
                 Form4),

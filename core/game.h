@@ -1,13 +1,14 @@
-// One run of the game: the shared context and the rules, wired to the windows' events. Main
-// brings the game up; from then on everything happens in the handlers of events and timer
-// ticks.
+// One run of the game: the random generator, the world, the windows and the rules, wired to the
+// windows' events. Main brings the game up; from then on everything happens in the handlers of
+// events and timer ticks.
 #pragma once
 
 #include <optional>
 
 #include "cargo/dialog_opening.h"
+#include "cargo/planet_dialog.h"
+#include "cargo/trade_dialog.h"
 #include "cargo/transfers.h"
-#include "core/game_context.h"
 #include "core/helm.h"
 #include "core/hostile_ships.h"
 #include "core/pause.h"
@@ -17,6 +18,12 @@
 #include "core/ship_step.h"
 #include "core/view_refresh.h"
 #include "core/weapons.h"
+#include "core/world.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "screens/main_window.h"
+#include "screens/sensors_window.h"
+#include "screens/startup_screen.h"
 
 namespace core {
 
@@ -31,15 +38,14 @@ class Game {
   // keyboard with the main window's view.
   void Main();
 
-  GameContext context;
-  platform::Platform& platform = context.platform;
-  platform::Random& Rnd = context.Rnd;
-  World& world = context.world;
-  screens::StartupScreen& Startup = context.Startup;
-  screens::MainWindow& Form1 = context.Form1;
-  screens::SensorsWindow& Form3 = context.Form3;
-  cargo::PlanetDialog& Form2 = context.Form2;
-  cargo::TradeDialog& Form4 = context.Form4;
+  platform::Platform& platform;
+  platform::Random Rnd;
+  World world;
+  screens::StartupScreen Startup;
+  screens::MainWindow Form1;
+  screens::SensorsWindow Form3;
+  cargo::PlanetDialog Form2;
+  cargo::TradeDialog Form4;
 
   // The world's parts, each handed to the rules that read or write it.
   PlayerShip& player = world;
