@@ -38,38 +38,10 @@ class Game {
   // keyboard with the main window's view.
   void Main();
 
-  platform::Platform& platform;
-  platform::Random Rnd;
-  World world;
-  screens::StartupScreen Startup;
-  screens::MainWindow Form1;
-  screens::SensorsWindow Form3;
-  cargo::PlanetDialog Form2;
-  cargo::TradeDialog Form4;
-
-  // The world's parts, each handed to the rules that read or write it.
-  PlayerShip& player = world;
-  StarField& stars = world;
-  Planets& planets = world;
-  Starbases& bases = world;
-  OtherShips& otherShips = world;
-  Torpedoes& torpedoes = world;
-  GoodsAndCargo& goods = world;
-
-  // The rules, each handed what it reads and writes.
-  SensorFeed sensors;
-  PlayerStatus status;
-  HostileShips hostile;
-  ViewRefresh view;
-  ShipStep ships;
-  Weapons weapons;
-  Helm helm;
-  Setup setup;
-  Pause pause;
-  cargo::Transfers transfers;
-  cargo::DialogOpening dialogs;
-
  private:
+  // The tests' way in: they reach the windows, the world and the rules through it.
+  friend class TestGame;
+
   void wireMainWindow();
   void wireSprites();
   void wireSpeedPanel();
@@ -77,6 +49,37 @@ class Game {
   // Starts the program again, then ends this run; when no new process starts, this one goes on.
   void newGame();
   void exit();
+
+  platform::Platform& platform_;
+  platform::Random Rnd_;
+  World world_;
+  screens::StartupScreen Startup_;
+  screens::MainWindow Form1_;
+  screens::SensorsWindow Form3_;
+  cargo::PlanetDialog Form2_;
+  cargo::TradeDialog Form4_;
+
+  // The world's parts, each handed to the rules that read or write it.
+  PlayerShip& player_ = world_;
+  StarField& stars_ = world_;
+  Planets& planets_ = world_;
+  Starbases& bases_ = world_;
+  OtherShips& otherShips_ = world_;
+  Torpedoes& torpedoes_ = world_;
+  GoodsAndCargo& goods_ = world_;
+
+  // The rules, each handed what it reads and writes.
+  SensorFeed sensors_;
+  PlayerStatus status_;
+  HostileShips hostile_;
+  ViewRefresh view_;
+  ShipStep ships_;
+  Weapons weapons_;
+  Helm helm_;
+  Setup setup_;
+  Pause pause_;
+  cargo::Transfers transfers_;
+  cargo::DialogOpening dialogs_;
 };
 
 }  // namespace core

@@ -435,7 +435,7 @@ TEST_F(WeaponsTest, AnExplosionAwayFromThePlayerHurtsNothing) {
 TEST(LongFight, KeepsTimersSpritesAndFlagsInStep) {
   platform::sim::SimPlatform sim;
   sim.midnightOffsetSeconds = 777.0;
-  Game game(sim);
+  TestGame game(sim);
   game.Main();
   World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
