@@ -17,9 +17,10 @@ class Weapons;
 
 class Helm {
  public:
-  // Turns and moves the player's ship and sets its speed, which thrust costs energy; keeps the
-  // AutoActivate option, also in the platform's settings store; works the main window's speed
-  // panel, readout, chart point and the player's sprite.
+  // Turns the player's ship, sets its speed and moves it, each thrust step at a cost in energy;
+  // keeps the AutoActivate option, also in the platform's settings store; works the main
+  // window's speed panel and readout, the player's chart point and sprite, and holds Timer2
+  // during a thrust step.
   Helm(PlayerShip& player, bool& AutoActivate, platform::Platform& platform,
        screens::MainWindow& Form1, ViewRefresh& view, ShipStep& ships, Weapons& weapons,
        SensorFeed& sensors)
