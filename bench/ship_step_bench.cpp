@@ -1,8 +1,8 @@
 // The cost of the game's rules on the virtual clock, with nothing painted.
 #include <benchmark/benchmark.h>
 
-#include "core/game.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/test_game.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 void ShipStepWithViewRefresh(benchmark::State& state) {
   platform::sim::SimPlatform sim;
   sim.midnightOffsetSeconds = 43210.25;
-  core::Game game(sim);
+  core::TestGame game(sim);
   game.Main();
   for (auto _ : state) game.ships.step();
 }

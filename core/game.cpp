@@ -9,7 +9,31 @@ namespace {
 constexpr int kSensorsGapPixels = 8;
 }  // namespace
 
-Game::Game(platform::Platform& host, std::optional<double> worldSeed) : context(host, worldSeed) {
+Game::Game(platform::Platform& host, std::optional<double> worldSeed)
+    : platform_(host),
+      Startup_(host),
+      Form1_(host),
+      Form3_(host),
+      Form2_(host),
+      Form4_(host),
+      sensors_(otherShips_, player_, world_.SensorTarget,
+               {Form1_.EP8, Form1_.FSA, Form1_.RB, Form1_.NoImage}, Form1_.Timer3, Form3_),
+      status_(player_, bases_, platform_, Form1_, Form3_, sensors_),
+      hostile_(otherShips_, Rnd_, Form1_, Form1_.FerengiFire),
+      view_(stars_, planets_, bases_, otherShips_, player_, world_.ChartScale, platform_, Form1_,
+            hostile_),
+      ships_(otherShips_, Rnd_, {Form1_.FSA, Form1_.FerengiExplosion, Form1_.Expl, Form1_.ShipSets},
+             view_, sensors_),
+      weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_, Form1_, status_,
+               sensors_, hostile_),
+      helm_(player_, world_.AutoActivate, platform_, Form1_, view_, ships_, weapons_, sensors_),
+      setup_({player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
+              world_.AutoActivate},
+             Rnd_, platform_, Form1_, worldSeed, status_),
+      pause_(platform_, Form1_, Form3_),
+      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.SetPlanetInfo, Form2_,
+                 Form4_),
+      dialogs_(transfers_, Form1_.SetPlanetInfo, Form2_, Form4_) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
@@ -17,105 +41,106 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed) : context(
 }
 
 void Game::wireMainWindow() {
-  Form1.onLoad = [this] { setup.run(); };
-  Form1.onUnload = [this] { exit(); };
-  Form1.Command5.onClick = [this] { pause.run(); };
-  Form1.onKeyDown = [this](int& keyCode, int& shift) {
-    helm.KeyDown(keyCode, shift);
+  Form1_.onLoad = [this] { setup_.run(); };
+  Form1_.onUnload = [this] { exit(); };
+  Form1_.Command5.onClick = [this] { pause_.run(); };
+  Form1_.onKeyDown = [this](int& keyCode, int& shift) {
+    helm_.KeyDown(keyCode, shift);
     keyCode = 0;
     shift = 0;
   };
-  Form1.onKeyUp = [this](int& keyCode, int& shift) {
-    weapons.KeyUp(keyCode, shift);
+  Form1_.onKeyUp = [this](int& keyCode, int& shift) {
+    weapons_.KeyUp(keyCode, shift);
     keyCode = 0;
     shift = 0;
   };
-  Form1.Timer1.onTick = [this] { status.regenerate(); };
-  Form1.Timer2.onTick = [this] { ships.step(); };
-  Form1.Timer4.onTick = [this] { weapons.hitAnimationTick(); };
-  Form1.Timer5.onTick = [this] { status.statusRefresh(); };
-  Form1.FerengiFire.setElementSetup(
-      [this](platform::Timer& timer, int i) { timer.onTick = [this, i] { weapons.fireTick(i); }; });
-  Form1.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
-    timer.onTick = [this, i] { weapons.explosionTick(i); };
+  Form1_.Timer1.onTick = [this] { status_.regenerate(); };
+  Form1_.Timer2.onTick = [this] { ships_.step(); };
+  Form1_.Timer4.onTick = [this] { weapons_.hitAnimationTick(); };
+  Form1_.Timer5.onTick = [this] { status_.statusRefresh(); };
+  Form1_.FerengiFire.setElementSetup([this](platform::Timer& timer, int i) {
+    timer.onTick = [this, i] { weapons_.fireTick(i); };
   });
-  Form1.Label1.onChange = [this] { helm.showSpeed(); };
-  Form1.Label6.onChange = [this] { status.setEnergyFromLabel(); };
-  Form1.Label7.onChange = [this] { status.setDamageFromLabel(); };
-  Form1.Picture5.onMouseUp = [this](int, int, double x, double) { status.powerBarRelease(x); };
-  Form1.VScroll1.onChange = [this] {
-    world.ChartScale = static_cast<std::int16_t>(Form1.VScroll1.value());
-    Form1.Picture2.clear();
-    view.ZRedraw();
+  Form1_.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
+    timer.onTick = [this, i] { weapons_.explosionTick(i); };
+  });
+  Form1_.Label1.onChange = [this] { helm_.showSpeed(); };
+  Form1_.Label6.onChange = [this] { status_.setEnergyFromLabel(); };
+  Form1_.Label7.onChange = [this] { status_.setDamageFromLabel(); };
+  Form1_.Picture5.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
+  Form1_.VScroll1.onChange = [this] {
+    world_.ChartScale = static_cast<std::int16_t>(Form1_.VScroll1.value());
+    Form1_.Picture2.clear();
+    view_.ZRedraw();
   };
-  Form1.VScroll1.onScroll = [this] { view.ZRedraw(); };
-  Form1.redraw = [this] { view.ZRedraw(); };
-  Form1.about = [this] { Startup.about(); };
+  Form1_.VScroll1.onScroll = [this] { view_.ZRedraw(); };
+  Form1_.redraw = [this] { view_.ZRedraw(); };
+  Form1_.about = [this] { Startup_.about(); };
   // The Game menu's commands end the game as closing the main window does.
-  Form1.Beenden.onClick = [this] { ::platform::deliverClose(Form1); };
-  Form1.Neu.onClick = [this] { newGame(); };
+  Form1_.Beenden.onClick = [this] { ::platform::deliverClose(Form1_); };
+  Form1_.Neu.onClick = [this] { newGame(); };
 }
 
 void Game::wireSprites() {
-  Form1.EP8.onClick = [this] { sensors.showOwnShip(); };
-  Form1.FSA.setElementSetup([this](platform::Image& ship, int i) {
-    ship.onClick = [this, i] { sensors.showShip(i); };
-    ship.onDblClick = [this, i] { dialogs.openTrade(i); };
+  Form1_.EP8.onClick = [this] { sensors_.showOwnShip(); };
+  Form1_.FSA.setElementSetup([this](platform::Image& ship, int i) {
+    ship.onClick = [this, i] { sensors_.showShip(i); };
+    ship.onDblClick = [this, i] { dialogs_.openTrade(i); };
   });
-  Form1.Planet.setElementSetup([this](platform::Image& planet, int k) {
-    planet.onClick = [this] { sensors.clickPlanet(); };
-    planet.onDblClick = [this, k] { dialogs.openPlanet(k, Form1.Planet(k).picture()); };
+  Form1_.Planet.setElementSetup([this](platform::Image& planet, int k) {
+    planet.onClick = [this] { sensors_.clickPlanet(); };
+    planet.onDblClick = [this, k] { dialogs_.openPlanet(k, Form1_.Planet(k).picture()); };
   });
-  Form1.RB.setElementSetup([this](platform::Image& base, int k) {
-    base.onClick = [this, k] { sensors.showStarbase(k); };
+  Form1_.RB.setElementSetup([this](platform::Image& base, int k) {
+    base.onClick = [this, k] { sensors_.showStarbase(k); };
   });
 }
 
 void Game::wireSpeedPanel() {
-  Form1.HScroll1.onGotFocus = [this] { Form1.Option1.setSelected(true); };
-  Form1.HScroll2.onGotFocus = [this] { Form1.Option2.setSelected(true); };
-  Form1.HScroll1.onChange = [this] { helm.impulseChanged(); };
-  Form1.HScroll2.onChange = [this] { helm.warpChanged(); };
-  Form1.Command1.onClick = [this] { helm.activate(); };
-  Form1.Check1.onClick = [this] { helm.autoActivateClicked(); };
+  Form1_.HScroll1.onGotFocus = [this] { Form1_.Option1.setSelected(true); };
+  Form1_.HScroll2.onGotFocus = [this] { Form1_.Option2.setSelected(true); };
+  Form1_.HScroll1.onChange = [this] { helm_.impulseChanged(); };
+  Form1_.HScroll2.onChange = [this] { helm_.warpChanged(); };
+  Form1_.Command1.onClick = [this] { helm_.activate(); };
+  Form1_.Check1.onClick = [this] { helm_.autoActivateClicked(); };
 }
 
 void Game::wireCargo() {
-  Form1.SetPlanetInfo.onChange = [this] { transfers.planetListRefresh(); };
-  Form2.Label2.onClick = [this] { transfers.BeamDown(Form2.Combo1.selectedText()); };
-  Form2.Label3.onClick = [this] { transfers.BeamUp(Form2.Combo2.selectedText()); };
-  Form4.Command1.onClick = [this] {
-    transfers.TradeSell(Form4.List1.selectedText(), Form4.shipNumber());
+  Form1_.SetPlanetInfo.onChange = [this] { transfers_.planetListRefresh(); };
+  Form2_.Label2.onClick = [this] { transfers_.BeamDown(Form2_.Combo1.selectedText()); };
+  Form2_.Label3.onClick = [this] { transfers_.BeamUp(Form2_.Combo2.selectedText()); };
+  Form4_.Command1.onClick = [this] {
+    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.shipNumber());
   };
-  Form4.Command2.onClick = [this] {
-    transfers.TradeBuy(Form4.List2.selectedText(), Form4.shipNumber());
+  Form4_.Command2.onClick = [this] {
+    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.shipNumber());
   };
 }
 
 void Game::Main() {
-  Startup.show();
-  platform.yield();
-  Form1.load();
-  platform.yield();
-  Form3.load();
-  platform.yield();
-  Startup.unload();
-  Form1.show();
-  Form3.show();
-  platform.placeBeside(Form3, Form1, kSensorsGapPixels);
+  Startup_.show();
+  platform_.yield();
+  Form1_.load();
+  platform_.yield();
+  Form3_.load();
+  platform_.yield();
+  Startup_.unload();
+  Form1_.show();
+  Form3_.show();
+  platform_.placeBeside(Form3_, Form1_, kSensorsGapPixels);
   // The player's first keys go to the helm.
-  platform.activateWindow(Form1);
-  Form1.Picture1.setFocus();
+  platform_.activateWindow(Form1_);
+  Form1_.Picture1.setFocus();
 }
 
 void Game::newGame() {
   // The only new game there is: the program's start, with its startup screen and a new world.
-  if (platform.startProgramAgain()) ::platform::deliverClose(Form1);
+  if (platform_.startProgramAgain()) ::platform::deliverClose(Form1_);
 }
 
 void Game::exit() {
-  platform.playSound("", false);
-  platform.endProgram();
+  platform_.playSound("", false);
+  platform_.endProgram();
 }
 
 }  // namespace core

@@ -1,13 +1,14 @@
-// One run of the game: the shared context and the rules, wired to the windows' events. Main
-// brings the game up; from then on everything happens in the handlers of events and timer
-// ticks.
+// One run of the game: the random generator, the world, the windows and the rules, wired to the
+// windows' events. Main brings the game up; from then on everything happens in the handlers of
+// events and timer ticks.
 #pragma once
 
 #include <optional>
 
 #include "cargo/dialog_opening.h"
+#include "cargo/planet_dialog.h"
+#include "cargo/trade_dialog.h"
 #include "cargo/transfers.h"
-#include "core/game_context.h"
 #include "core/helm.h"
 #include "core/hostile_ships.h"
 #include "core/pause.h"
@@ -17,6 +18,12 @@
 #include "core/ship_step.h"
 #include "core/view_refresh.h"
 #include "core/weapons.h"
+#include "core/world.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "screens/main_window.h"
+#include "screens/sensors_window.h"
+#include "screens/startup_screen.h"
 
 namespace core {
 
@@ -31,29 +38,10 @@ class Game {
   // keyboard with the main window's view.
   void Main();
 
-  GameContext context;
-  platform::Platform& platform = context.platform;
-  World& world = context.world;
-  screens::StartupScreen& Startup = context.Startup;
-  screens::MainWindow& Form1 = context.Form1;
-  screens::SensorsWindow& Form3 = context.Form3;
-  cargo::PlanetDialog& Form2 = context.Form2;
-  cargo::TradeDialog& Form4 = context.Form4;
-
-  SensorFeed sensors{context};
-  PlayerStatus status{context, sensors};
-  HostileShips hostile{context};
-  ViewRefresh view{context, hostile};
-  ShipStep ships{context, view, sensors};
-  Weapons weapons{context, status, sensors, hostile};
-  Helm helm{context, view, ships, weapons, sensors};
-  Setup setup{context, status};
-  Pause pause{context};
-  cargo::Transfers transfers{
-      {world.Hold, world.PlanetCargo, world.ShipCargo}, Form1.SetPlanetInfo, Form2, Form4};
-  cargo::DialogOpening dialogs{transfers, Form1.SetPlanetInfo, Form2, Form4};
-
  private:
+  // The tests' way in: they reach the windows, the world and the rules through it.
+  friend class TestGame;
+
   void wireMainWindow();
   void wireSprites();
   void wireSpeedPanel();
@@ -61,6 +49,37 @@ class Game {
   // Starts the program again, then ends this run; when no new process starts, this one goes on.
   void newGame();
   void exit();
+
+  platform::Platform& platform_;
+  platform::Random Rnd_;
+  World world_;
+  screens::StartupScreen Startup_;
+  screens::MainWindow Form1_;
+  screens::SensorsWindow Form3_;
+  cargo::PlanetDialog Form2_;
+  cargo::TradeDialog Form4_;
+
+  // The world's parts, each handed to the rules that read or write it.
+  PlayerShip& player_ = world_;
+  StarField& stars_ = world_;
+  Planets& planets_ = world_;
+  Starbases& bases_ = world_;
+  OtherShips& otherShips_ = world_;
+  Torpedoes& torpedoes_ = world_;
+  GoodsAndCargo& goods_ = world_;
+
+  // The rules, each handed what it reads and writes.
+  SensorFeed sensors_;
+  PlayerStatus status_;
+  HostileShips hostile_;
+  ViewRefresh view_;
+  ShipStep ships_;
+  Weapons weapons_;
+  Helm helm_;
+  Setup setup_;
+  Pause pause_;
+  cargo::Transfers transfers_;
+  cargo::DialogOpening dialogs_;
 };
 
 }  // namespace core

@@ -1,7 +1,5 @@
 #include "core/held_timers.h"
 
-#include "platform/timer.h"
-
 namespace core {
 namespace {
 
@@ -15,8 +13,7 @@ void collectRunningTimers(const platform::Window& window, std::vector<platform::
 
 }  // namespace
 
-std::vector<platform::Timer*> holdRunningTimers(const screens::MainWindow& main,
-                                                const screens::SensorsWindow& sensors) {
+std::vector<platform::Timer*> holdRunningTimers(platform::Window& main, platform::Window& sensors) {
   std::vector<platform::Timer*> held;
   collectRunningTimers(main, held);
   collectRunningTimers(sensors, held);

@@ -4,14 +4,13 @@
 
 #include <vector>
 
-#include "screens/main_window.h"
-#include "screens/sensors_window.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 
 namespace core {
 
 // Stops every running timer of the main and Sensors windows, timer sets' elements among them,
 // and returns them for a caller that starts them again.
-std::vector<platform::Timer*> holdRunningTimers(const screens::MainWindow& main,
-                                                const screens::SensorsWindow& sensors);
+std::vector<platform::Timer*> holdRunningTimers(platform::Window& main, platform::Window& sensors);
 
 }  // namespace core

@@ -31,16 +31,16 @@ constexpr int kSpeedPerWarp = 100;
 void Helm::KeyDown(int keyCode, int shift) {
   // The timed ship step waits while a thrust key is handled, and counts afresh after it.
   const bool holdsTimer = keyCode == keys::kUp || (keyCode == keys::kDown && shift == 0);
-  if (holdsTimer) Form1.Timer2.stop();
-  if (shift == modifiers::kCtrl) weapons_.steer(Form1.Target, keyCode);
-  if (shift == modifiers::kShift) weapons_.steer(Form1.TTarget, keyCode);
+  if (holdsTimer) Form1_.Timer2.stop();
+  if (shift == modifiers::kCtrl) weapons_.steer(Form1_.Target, keyCode);
+  if (shift == modifiers::kShift) weapons_.steer(Form1_.TTarget, keyCode);
   if (shift == 0) {
     switch (keyCode) {
       case keys::kLeft:
-        world.Heading = static_cast<std::int16_t>(rulebook::wrappedHeading(world.Heading - 1));
+        player_.Heading = static_cast<std::int16_t>(rulebook::wrappedHeading(player_.Heading - 1));
         break;
       case keys::kRight:
-        world.Heading = static_cast<std::int16_t>(rulebook::wrappedHeading(world.Heading + 1));
+        player_.Heading = static_cast<std::int16_t>(rulebook::wrappedHeading(player_.Heading + 1));
         break;
       case keys::kUp:
         thrust(+1);
@@ -49,10 +49,10 @@ void Helm::KeyDown(int keyCode, int shift) {
         thrust(-1);
         break;
       case keys::kPadPlus:
-        setSpeed(std::min(world.Speed + kImpulseStep, kImpulseMax));
+        setSpeed(std::min(player_.Speed + kImpulseStep, kImpulseMax));
         break;
       case keys::kPadMinus:
-        setSpeed(std::max(world.Speed - kImpulseStep, 0));
+        setSpeed(std::max(player_.Speed - kImpulseStep, 0));
         break;
       case keys::kF1:
         setSpeed(kWarp10);
@@ -61,37 +61,39 @@ void Helm::KeyDown(int keyCode, int shift) {
         break;
     }
   }
-  Form1.EP8.setPicture(ShipPicture(Form1, kFederation, world.Heading));
+  Form1_.EP8.setPicture(ShipPicture(Form1_.ShipSets, kFederation, player_.Heading));
   sensors_.pushOwnShipPicture();
-  if (holdsTimer) Form1.Timer2.start();
+  if (holdsTimer) Form1_.Timer2.start();
 }
 
 void Helm::thrust(int direction) {
-  const double a = numbers::headingAngle(world.Heading);
-  const double d = 2.0 * world.Speed;
+  const double a = numbers::headingAngle(player_.Heading);
+  const double d = 2.0 * player_.Speed;
   const double dy = direction * d * std::cos(a);
   const double dx = direction * d * std::sin(a);
-  platform::DrawingArea& chart = Form1.Picture2;
-  chart.plot(view_.chartX(world.PlayerX), view_.chartY(world.PlayerY), platform::colors::kBlack);
+  platform::DrawingArea& chart = Form1_.Picture2;
+  chart.plot(view_.chartX(player_.PlayerX), view_.chartY(player_.PlayerY),
+             platform::colors::kBlack);
   // The cost is taken in single precision.
-  world.Energy -= static_cast<double>(static_cast<float>(world.Speed) / 100.0f);
+  player_.Energy -= static_cast<double>(static_cast<float>(player_.Speed) / 100.0f);
   view_.YMovStars(dy);
   view_.XMovStars(-dx);
-  world.PlayerY -= dy;
-  world.PlayerX += dx;
-  chart.plot(view_.chartX(world.PlayerX), view_.chartY(world.PlayerY), platform::colors::kWhite);
+  player_.PlayerY -= dy;
+  player_.PlayerX += dx;
+  chart.plot(view_.chartX(player_.PlayerX), view_.chartY(player_.PlayerY),
+             platform::colors::kWhite);
   ships_.step();
 }
 
 void Helm::setSpeed(int speed) {
-  world.Speed = static_cast<std::int16_t>(speed);
-  Form1.Label1.setText(numberText(world.Speed));
+  player_.Speed = static_cast<std::int16_t>(speed);
+  Form1_.Label1.setText(numberText(player_.Speed));
 }
 
 void Helm::showSpeed() {
   std::string text = "Speed";
   text += ": ";
-  const double s = numbers::textNumber(Form1.Label1.text());
+  const double s = numbers::textNumber(Form1_.Label1.text());
   if (s == 0) {
     text += "0";
   } else if (s >= 100) {
@@ -101,37 +103,37 @@ void Helm::showSpeed() {
     text += numbers::signedFieldText(s / 10);
     text += " Impuls";
   }
-  Form1.Label4.setText(text);
+  Form1_.Label4.setText(text);
 }
 
 void Helm::impulseChanged() {
-  sliderChanged(Form1.Option1, Form1.HScroll1.value());
+  sliderChanged(Form1_.Option1, Form1_.HScroll1.value());
 }
 
 void Helm::warpChanged() {
-  sliderChanged(Form1.Option2, kSpeedPerWarp * Form1.HScroll2.value());
+  sliderChanged(Form1_.Option2, kSpeedPerWarp * Form1_.HScroll2.value());
 }
 
 void Helm::sliderChanged(platform::OptionButton& option, int speed) {
   option.setSelected(true);
-  if (world.AutoActivate) {
-    world.Speed = static_cast<std::int16_t>(speed);
-    Form1.Picture1.setFocus();
+  if (AutoActivate_) {
+    player_.Speed = static_cast<std::int16_t>(speed);
+    Form1_.Picture1.setFocus();
   }
   // The readout shows the speed in force, changed or not.
-  Form1.Label1.setText(numberText(world.Speed));
+  Form1_.Label1.setText(numberText(player_.Speed));
 }
 
 void Helm::activate() {
-  setSpeed(Form1.Option1.selected() ? Form1.HScroll1.value()
-                                    : kSpeedPerWarp * Form1.HScroll2.value());
-  Form1.Picture1.setFocus();
+  setSpeed(Form1_.Option1.selected() ? Form1_.HScroll1.value()
+                                     : kSpeedPerWarp * Form1_.HScroll2.value());
+  Form1_.Picture1.setFocus();
 }
 
 void Helm::autoActivateClicked() {
-  world.AutoActivate = Form1.Check1.checked();
+  AutoActivate_ = Form1_.Check1.checked();
   const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
-  platform.writeSetting(entry.application, entry.section, entry.key, flagText(world.AutoActivate));
+  platform_.writeSetting(entry.application, entry.section, entry.key, flagText(AutoActivate_));
 }
 
 }  // namespace core

@@ -3,7 +3,10 @@
 // auto-activate option kept in the settings store.
 #pragma once
 
-#include "core/game_rule.h"
+#include "core/world.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "screens/main_window.h"
 
 namespace core {
 
@@ -12,11 +15,23 @@ class ShipStep;
 class ViewRefresh;
 class Weapons;
 
-class Helm : GameRule {
+class Helm {
  public:
-  Helm(GameContext& context, ViewRefresh& view, ShipStep& ships, Weapons& weapons,
+  // Turns the player's ship, sets its speed and moves it, each thrust step at a cost in energy;
+  // keeps the AutoActivate option, also in the platform's settings store; works the main
+  // window's speed panel and readout, the player's chart point and sprite, and holds Timer2
+  // during a thrust step.
+  Helm(PlayerShip& player, bool& AutoActivate, platform::Platform& platform,
+       screens::MainWindow& Form1, ViewRefresh& view, ShipStep& ships, Weapons& weapons,
        SensorFeed& sensors)
-      : GameRule(context), view_(view), ships_(ships), weapons_(weapons), sensors_(sensors) {}
+      : player_(player),
+        AutoActivate_(AutoActivate),
+        platform_(platform),
+        Form1_(Form1),
+        view_(view),
+        ships_(ships),
+        weapons_(weapons),
+        sensors_(sensors) {}
 
   // The view's KeyDown: one key-down of the main window with its modifier state.
   void KeyDown(int keyCode, int shift);
@@ -37,6 +52,10 @@ class Helm : GameRule {
   void setSpeed(int speed);
   void sliderChanged(platform::OptionButton& option, int speed);
 
+  PlayerShip& player_;
+  bool& AutoActivate_;
+  platform::Platform& platform_;
+  screens::MainWindow& Form1_;
   ViewRefresh& view_;
   ShipStep& ships_;
   Weapons& weapons_;

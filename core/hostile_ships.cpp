@@ -11,35 +11,35 @@ int jitteredHeading(int heading, double r) {
 }
 
 void HostileShips::HostileReaction(int i) {
-  if (world.ShipSpeed[i] > 25)
-    world.ShipSpeed[i] = static_cast<std::int16_t>(world.ShipSpeed[i] - 10);
+  if (ships_.ShipSpeed[i] > 25)
+    ships_.ShipSpeed[i] = static_cast<std::int16_t>(ships_.ShipSpeed[i] - 10);
   // The sprite keeps its picture until the next random turn.
-  world.ShipHeading[i] =
-      static_cast<std::int16_t>(jitteredHeading(world.ShipHeading[i], Rnd.next()));
+  ships_.ShipHeading[i] =
+      static_cast<std::int16_t>(jitteredHeading(ships_.ShipHeading[i], Rnd_.next()));
 
-  const int race = world.ShipRace[i];
-  if (world.RaceState[race] == Attitude::kNeutral || world.ShipFiring[i]) return;
-  Form1.clickAlert(0);
-  Form1.SetAlert(2);
+  const int race = ships_.ShipRace[i];
+  if (ships_.RaceState[race] == Attitude::kNeutral || ships_.ShipFiring[i]) return;
+  alert_.clickAlert(0);
+  alert_.SetAlert(2);
   // A code outside the race table, and a race without an interval of its own, keep the
   // template's.
   const rulebook::RaceRow* row = rulebook::raceRow(race);
   const int raceInterval = row == nullptr ? 0 : row->fireIntervalMs;
-  openFire(i, raceInterval != 0 ? raceInterval : Form1.FerengiFire(0).interval());
+  openFire(i, raceInterval != 0 ? raceInterval : FerengiFire_(0).interval());
 }
 
 void HostileShips::openFire(int i, int intervalMs) {
-  if (world.ShipFiring[i]) return;
-  platform::Timer& fire = Form1.FerengiFire.load(i);
+  if (ships_.ShipFiring[i]) return;
+  platform::Timer& fire = FerengiFire_.load(i);
   fire.start();
   fire.setInterval(intervalMs);
-  world.ShipFiring[i] = true;
+  ships_.ShipFiring[i] = true;
 }
 
 void HostileShips::CeaseFire(int i) {
-  if (!world.ShipFiring[i]) return;
-  world.ShipFiring[i] = false;
-  Form1.FerengiFire.unload(i);
+  if (!ships_.ShipFiring[i]) return;
+  ships_.ShipFiring[i] = false;
+  FerengiFire_.unload(i);
 }
 
 }  // namespace core

@@ -3,7 +3,11 @@
 // fire. Opening fire is written here once, for the ship step's reaction and for a phaser hit.
 #pragma once
 
-#include "core/game_rule.h"
+#include "core/world.h"
+#include "platform/control_set.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "screens/alert_display.h"
 
 namespace core {
 
@@ -11,9 +15,13 @@ namespace core {
 // then above 7 becomes 0 and, separately, below 0 becomes 7.
 int jitteredHeading(int heading, double r);
 
-class HostileShips : GameRule {
+class HostileShips {
  public:
-  explicit HostileShips(GameContext& context) : GameRule(context) {}
+  // Changes the other ships' speeds, courses and fire, with draws from Rnd; raises the alert
+  // when a ship opens fire, and loads and unloads the ships' fire timers, FerengiFire.
+  HostileShips(OtherShips& ships, platform::Random& Rnd, screens::AlertDisplay& alert,
+               platform::ControlSet<platform::Timer>& FerengiFire)
+      : ships_(ships), Rnd_(Rnd), alert_(alert), FerengiFire_(FerengiFire) {}
 
   // Ship i in view while its race is at war or a crosshair is up.
   void HostileReaction(int i);
@@ -22,6 +30,12 @@ class HostileShips : GameRule {
   void openFire(int i, int intervalMs);
   // A ship that was firing stops.
   void CeaseFire(int i);
+
+ private:
+  OtherShips& ships_;
+  platform::Random& Rnd_;
+  screens::AlertDisplay& alert_;
+  platform::ControlSet<platform::Timer>& FerengiFire_;
 };
 
 }  // namespace core

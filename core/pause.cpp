@@ -12,11 +12,11 @@ constexpr const char* kPauseSound = "tea, earl Gray, Hot.wav";
 }  // namespace
 
 void Pause::run() {
-  platform.playSound(platform.programDirectory() + kPauseSound, true);
+  platform_.playSound(platform_.programDirectory() + kPauseSound, true);
   // Nothing moves or shoots behind the box: every running timer is held, and the ticks that
   // came due during the sound go with it. Each starts afresh, a full interval, after OK.
-  const std::vector<platform::Timer*> held = holdRunningTimers(Form1, Form3);
-  platform.messageBox("Pause", "Quorvane");
+  const std::vector<platform::Timer*> held = holdRunningTimers(Form1_, Form3_);
+  platform_.messageBox("Pause", "Quorvane");
   for (platform::Timer* timer : held) timer->start();
 }
 

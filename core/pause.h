@@ -2,15 +2,24 @@
 // is dismissed.
 #pragma once
 
-#include "core/game_rule.h"
+#include "platform/platform.h"
+#include "platform/window.h"
 
 namespace core {
 
-class Pause : GameRule {
+class Pause {
  public:
-  explicit Pause(GameContext& context) : GameRule(context) {}
+  // Holds the running timers of the main window (Form1) and the Sensors window (Form3) while
+  // the box is open.
+  Pause(platform::Platform& platform, platform::Window& Form1, platform::Window& Form3)
+      : platform_(platform), Form1_(Form1), Form3_(Form3) {}
 
   void run();
+
+ private:
+  platform::Platform& platform_;
+  platform::Window& Form1_;
+  platform::Window& Form3_;
 };
 
 }  // namespace core

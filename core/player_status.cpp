@@ -28,32 +28,34 @@ constexpr int kExplosionFrameMs = 250;
 }  // namespace
 
 void PlayerStatus::regenerate() {
-  world.Energy += kEnergyPerTick;
-  world.Damage -= kRepairPerTick;
-  for (int i = 1; i <= world.BaseCount; ++i) {
-    if (!numbers::inView(world.BaseX[i], world.BaseY[i], world.PlayerX, world.PlayerY)) continue;
-    if (numbers::overlaps(Form1.EP8.rect(), Form1.RB(i).rect())) {
-      if (world.Energy < kDockedChargeBelow) world.Energy += kDockedCharge;
-      world.Damage -= kDockedRepair;
+  player_.Energy += kEnergyPerTick;
+  player_.Damage -= kRepairPerTick;
+  for (int i = 1; i <= bases_.BaseCount; ++i) {
+    if (!numbers::inView(bases_.BaseX[i], bases_.BaseY[i], player_.PlayerX, player_.PlayerY)) {
+      continue;
+    }
+    if (numbers::overlaps(Form1_.EP8.rect(), Form1_.RB(i).rect())) {
+      if (player_.Energy < kDockedChargeBelow) player_.Energy += kDockedCharge;
+      player_.Damage -= kDockedRepair;
     }
     statusRefresh();
   }
 }
 
 void PlayerStatus::statusRefresh() {
-  Form1.Label6.setText(numberText(world.Energy));
-  Form1.Label7.setText(numberText(world.Damage));
+  Form1_.Label6.setText(numberText(player_.Energy));
+  Form1_.Label7.setText(numberText(player_.Damage));
   sensors_.pushOwnShipReadouts();
-  platform.yield();
+  platform_.yield();
 }
 
 void PlayerStatus::setEnergyFromLabel() {
   // Once the ship is exploding the bars stay as they are and no second sequence starts.
   if (ending_) return;
-  double v = textNumber(Form1.Label6.text());
+  double v = textNumber(Form1_.Label6.text());
   if (v > kFullScale) {
     // The setter runs again for the limit first; this run goes on with the limit.
-    Form1.Label6.setText(numberText(kFullScale));
+    Form1_.Label6.setText(numberText(kFullScale));
     if (ending_) return;
     v = kFullScale;
   }
@@ -61,20 +63,20 @@ void PlayerStatus::setEnergyFromLabel() {
     gameOver();
     return;
   }
-  Form1.Label5.setText(Form1.Label6.text());
-  Form1.Shape2.setWidth(Form1.Shape1.width() * v / kFullScale);
-  Form1.Label5.setLeft(Form1.Shape2.left() + Form1.Shape2.width() - Form1.Label5.width() - 20);
-  world.Energy = v;
-  Form1.Shape6.setLeft(Form1.Picture5.width() * world.Energy / kPowerScale);
+  Form1_.Label5.setText(Form1_.Label6.text());
+  Form1_.Shape2.setWidth(Form1_.Shape1.width() * v / kFullScale);
+  Form1_.Label5.setLeft(Form1_.Shape2.left() + Form1_.Shape2.width() - Form1_.Label5.width() - 20);
+  player_.Energy = v;
+  Form1_.Shape6.setLeft(Form1_.Picture5.width() * player_.Energy / kPowerScale);
   // The power of the next shot never exceeds the energy: pull it down to just below.
-  if (phaserPower() > world.Energy) powerBarRelease(Form1.Shape6.left() - 10);
+  if (phaserPower() > player_.Energy) powerBarRelease(Form1_.Shape6.left() - 10);
 }
 
 void PlayerStatus::setDamageFromLabel() {
   if (ending_) return;
-  double v = textNumber(Form1.Label7.text());
+  double v = textNumber(Form1_.Label7.text());
   if (v < 0) {
-    Form1.Label7.setText("0");
+    Form1_.Label7.setText("0");
     if (ending_) return;
     v = 0;
   }
@@ -82,42 +84,42 @@ void PlayerStatus::setDamageFromLabel() {
     gameOver();
     return;
   }
-  Form1.Label3.setText(Form1.Label7.text());
-  Form1.Shape4.setWidth(Form1.Shape3.width() * v / kFullScale);
-  Form1.Label3.setLeft(Form1.Shape4.left() + Form1.Shape4.width() - Form1.Label3.width() - 20);
-  world.Damage = v;
+  Form1_.Label3.setText(Form1_.Label7.text());
+  Form1_.Shape4.setWidth(Form1_.Shape3.width() * v / kFullScale);
+  Form1_.Label3.setLeft(Form1_.Shape4.left() + Form1_.Shape4.width() - Form1_.Label3.width() - 20);
+  player_.Damage = v;
 }
 
 int PlayerStatus::phaserPower() const {
-  return Form1.HScroll4.value();
+  return Form1_.HScroll4.value();
 }
 
 void PlayerStatus::powerBarRelease(double x) {
-  const double width = Form1.Picture5.width();
+  const double width = Form1_.Picture5.width();
   // A release right of the bar's end, where a drag may end, counts as one at its end.
   if (x > width) x = width;
-  Form1.Label8.setText(numberText(std::floor(kPowerScale / width * x)));
+  Form1_.Label8.setText(numberText(std::floor(kPowerScale / width * x)));
   if (!(x > 0)) return;
-  Form1.Shape5.setWidth(x);
-  Form1.HScroll4.setValue(static_cast<int>(numbers::roundHalfEven(kPowerScale / width * x)));
-  Form1.Label8.setLeft(x - Form1.Label8.width());
+  Form1_.Shape5.setWidth(x);
+  Form1_.HScroll4.setValue(static_cast<int>(numbers::roundHalfEven(kPowerScale / width * x)));
+  Form1_.Label8.setLeft(x - Form1_.Label8.width());
 }
 
 void PlayerStatus::gameOver() {
   ending_ = true;
   for (int k = 0; k < kExplosionFrames; ++k) {
-    Form1.EP8.setPicture(Form1.Expl.picture(k));
+    Form1_.EP8.setPicture(Form1_.Expl.picture(k));
     sensors_.pushOwnShipPicture();
-    platform.yield();
-    platform.block(kExplosionFrameMs);
+    platform_.yield();
+    platform_.block(kExplosionFrameMs);
   }
-  Form1.EP8.setPicture(Form1.NoImage.picture());
+  Form1_.EP8.setPicture(Form1_.NoImage.picture());
   sensors_.pushOwnShipPicture();
   // Nothing moves or shoots behind the closing message; the program ends when it is dismissed,
   // so nothing is started again.
-  holdRunningTimers(Form1, Form3);
-  platform.messageBox("You have destroyed the Enterprise!", "Congratulations!");
-  platform.endProgram();
+  holdRunningTimers(Form1_, Form3_);
+  platform_.messageBox("You have destroyed the Enterprise!", "Congratulations!");
+  platform_.endProgram();
 }
 
 }  // namespace core

@@ -3,15 +3,28 @@
 // power bar, and the game-over sequence.
 #pragma once
 
-#include "core/game_rule.h"
+#include "core/world.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "screens/main_window.h"
 
 namespace core {
 
 class SensorFeed;
 
-class PlayerStatus : GameRule {
+class PlayerStatus {
  public:
-  PlayerStatus(GameContext& context, SensorFeed& sensors) : GameRule(context), sensors_(sensors) {}
+  // Changes the player's Energy and Damage, recharged on the starbases in view, and shows them
+  // on the main window's bars and power bar; at the end, the player's explosion and the closing
+  // message, with every timer of the main window and the Sensors window (Form3) held.
+  PlayerStatus(PlayerShip& player, const Starbases& bases, platform::Platform& platform,
+               screens::MainWindow& Form1, platform::Window& Form3, SensorFeed& sensors)
+      : player_(player),
+        bases_(bases),
+        platform_(platform),
+        Form1_(Form1),
+        Form3_(Form3),
+        sensors_(sensors) {}
 
   // The Timer1 tick: regeneration, and a recharge on every starbase in view that the player's
   // sprite overlaps, each starbase in view followed by a status refresh.
@@ -32,6 +45,11 @@ class PlayerStatus : GameRule {
   bool ending() const { return ending_; }
 
  private:
+  PlayerShip& player_;
+  const Starbases& bases_;
+  platform::Platform& platform_;
+  screens::MainWindow& Form1_;
+  platform::Window& Form3_;
   SensorFeed& sensors_;
   bool ending_ = false;
 };

@@ -8,58 +8,58 @@ namespace core {
 using numbers::numberText;
 
 void SensorFeed::showShip(int i) {
-  if (world.ShipDestroyed[i]) return;
-  Form3.ELev.setText(numberText(world.ShipEnergy[i]));
-  Form3.DLev.setText(numberText(world.ShipDamage[i]));
-  Form3.showShipClass(world.ShipRace[i]);
-  world.SensorTarget = static_cast<std::int16_t>(i);
-  Form3.Image1.setPicture(Form1.FSA(i).picture());
+  if (ships_.ShipDestroyed[i]) return;
+  Form3_.ELev.setText(numberText(ships_.ShipEnergy[i]));
+  Form3_.DLev.setText(numberText(ships_.ShipDamage[i]));
+  Form3_.showShipClass(ships_.ShipRace[i]);
+  SensorTarget_ = static_cast<std::int16_t>(i);
+  Form3_.Image1.setPicture(sprites_.FSA(i).picture());
 }
 
 void SensorFeed::showOwnShip() {
-  Form3.ELev.setText(numberText(world.Energy));
-  Form3.DLev.setText(numberText(world.Damage));
-  Form3.ShipName.setText("Galaxy-class");
-  Form3.Rasse.setText("");
-  world.SensorTarget = SensorOwnShip;
-  Form3.Image1.setPicture(Form1.EP8.picture());
+  Form3_.ELev.setText(numberText(player_.Energy));
+  Form3_.DLev.setText(numberText(player_.Damage));
+  Form3_.ShipName.setText("Galaxy-class");
+  Form3_.Rasse.setText("");
+  SensorTarget_ = SensorOwnShip;
+  Form3_.Image1.setPicture(sprites_.EP8.picture());
 }
 
 void SensorFeed::showStarbase(int k) {
-  Form3.ShipName.setText("Federation Starbase");
-  Form3.Image1.setPicture(Form1.RB(k).picture());
+  Form3_.ShipName.setText("Federation Starbase");
+  Form3_.Image1.setPicture(sprites_.RB(k).picture());
 }
 
 void SensorFeed::clickPlanet() {
-  Form1.Timer3.stop();
-  Form3.Image1.setPicture(Form1.NoImage.picture());
+  Timer3_.stop();
+  Form3_.Image1.setPicture(sprites_.NoImage.picture());
 }
 
 void SensorFeed::pushShipReadouts(int i) {
-  if (world.SensorTarget != i) return;
-  Form3.ELev.setText(numberText(world.ShipEnergy[i]));
-  Form3.DLev.setText(numberText(world.ShipDamage[i]));
+  if (SensorTarget_ != i) return;
+  Form3_.ELev.setText(numberText(ships_.ShipEnergy[i]));
+  Form3_.DLev.setText(numberText(ships_.ShipDamage[i]));
 }
 
 void SensorFeed::pushShipDestroyed(int i) {
-  if (world.SensorTarget != i) return;
-  Form3.ELev.setText("0");
-  Form3.DLev.setText(numberText(rulebook::kFullScale));
+  if (SensorTarget_ != i) return;
+  Form3_.ELev.setText("0");
+  Form3_.DLev.setText(numberText(rulebook::kFullScale));
 }
 
 void SensorFeed::pushShipPicture(int i) {
-  if (world.SensorTarget == i) Form3.Image1.setPicture(Form1.FSA(i).picture());
+  if (SensorTarget_ == i) Form3_.Image1.setPicture(sprites_.FSA(i).picture());
 }
 
 void SensorFeed::pushOwnShipReadouts() {
-  if (world.SensorTarget != SensorOwnShip) return;
-  Form3.ELev.setText(numberText(world.Energy));
-  Form3.DLev.setText(numberText(world.Damage));
+  if (SensorTarget_ != SensorOwnShip) return;
+  Form3_.ELev.setText(numberText(player_.Energy));
+  Form3_.DLev.setText(numberText(player_.Damage));
 }
 
 void SensorFeed::pushOwnShipPicture() {
-  if (world.SensorTarget == SensorOwnShip) {
-    Form3.Image1.setPicture(Form1.EP8.picture());
+  if (SensorTarget_ == SensorOwnShip) {
+    Form3_.Image1.setPicture(sprites_.EP8.picture());
   }
 }
 

@@ -3,13 +3,36 @@
 // window follows the object concerned.
 #pragma once
 
-#include "core/game_rule.h"
+#include <cstdint>
+
+#include "core/world.h"
+#include "platform/control_set.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "screens/sensors_window.h"
 
 namespace core {
 
-class SensorFeed : GameRule {
+class SensorFeed {
  public:
-  explicit SensorFeed(GameContext& context) : GameRule(context) {}
+  // The main window's sprites whose pictures the feed shows; it changes none of them.
+  struct ShownSprites {
+    const platform::Image& EP8;
+    const platform::ControlSet<platform::Image>& FSA;
+    const platform::ControlSet<platform::Image>& RB;
+    const platform::Image& NoImage;
+  };
+
+  // Reads the readouts of the ships and of the player, keeps SensorTarget and fills the Sensors
+  // window; a click on a planet stops the main window's Timer3, the end of its Sensor click area.
+  SensorFeed(const OtherShips& ships, const PlayerShip& player, std::int16_t& SensorTarget,
+             ShownSprites sprites, platform::Timer& Timer3, screens::SensorsWindow& Form3)
+      : ships_(ships),
+        player_(player),
+        SensorTarget_(SensorTarget),
+        sprites_(sprites),
+        Timer3_(Timer3),
+        Form3_(Form3) {}
 
   // Clicks on sprites of the view.
   void showShip(int i);
@@ -26,6 +49,14 @@ class SensorFeed : GameRule {
   // The player's readouts and picture.
   void pushOwnShipReadouts();
   void pushOwnShipPicture();
+
+ private:
+  const OtherShips& ships_;
+  const PlayerShip& player_;
+  std::int16_t& SensorTarget_;
+  ShownSprites sprites_;
+  platform::Timer& Timer3_;
+  screens::SensorsWindow& Form3_;
 };
 
 }  // namespace core

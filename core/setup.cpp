@@ -25,106 +25,110 @@ constexpr int kStartingCargo = 20;
 
 void Setup::run() {
   readAutoActivate();
-  for (int i = 1; i <= 20; ++i) world.Goods[i] = i <= 9 ? kGoodsNames[i - 1] : "";
-  world.Hold[1] = "Medical supplies";
-  world.ChartScale = 40;
+  for (int i = 1; i <= 20; ++i) world_.goods.Goods[i] = i <= 9 ? kGoodsNames[i - 1] : "";
+  world_.goods.Hold[1] = "Medical supplies";
+  world_.ChartScale = 40;
 
-  Form1.Spiel.setCaption("Game");
-  Form1.Neu.setCaption("New");
-  Form1.Hilfe.setCaption("Help");
-  Form1.Info.setCaption("About");
-  Form1.Frame1.setCaption("Speed");
-  Form1.Command1.setCaption("Activate");
-  Form1.Command2.setCaption("Deactivate");
-  Form1.Check1.setCaption("Activate Speed automaticaly.");
+  Form1_.Spiel.setCaption("Game");
+  Form1_.Neu.setCaption("New");
+  Form1_.Hilfe.setCaption("Help");
+  Form1_.Info.setCaption("About");
+  Form1_.Frame1.setCaption("Speed");
+  Form1_.Command1.setCaption("Activate");
+  Form1_.Command2.setCaption("Deactivate");
+  Form1_.Check1.setCaption("Activate Speed automaticaly.");
 
-  world.Speed = 100;
-  Form1.Label1.setText(numberText(world.Speed));
+  world_.player.Speed = 100;
+  Form1_.Label1.setText(numberText(world_.player.Speed));
 
   // Drawn before the reseed, so the star field is the same in every run.
   placeStars();
-  world.PlanetCount = 100;
-  Rnd.reseed(worldSeed_.value_or(platform.secondsSinceMidnight()));
+  world_.planets.PlanetCount = 100;
+  Rnd_.reseed(worldSeed_.value_or(platform_.secondsSinceMidnight()));
 
   createPlanets();
-  world.BaseCount = 10;
-  world.ShipCount = 50;
+  world_.bases.BaseCount = 10;
+  world_.ships.ShipCount = 50;
   createShips();
   createStarbases();
 
-  Form1.ChartOn = true;
-  world.Energy = 1000;
-  world.Damage = 0;
+  Form1_.ChartOn = true;
+  world_.player.Energy = 1000;
+  world_.player.Damage = 0;
   status_.statusRefresh();
-  world.ViewWidth = static_cast<float>(Form1.Picture1.width());
-  world.ViewHeight = static_cast<float>(Form1.Picture1.height());
+  world_.stars.ViewWidth = static_cast<float>(Form1_.Picture1.width());
+  world_.stars.ViewHeight = static_cast<float>(Form1_.Picture1.height());
   for (int race = 0; race < rulebook::kRaceCount; ++race) {
-    world.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
+    world_.ships.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
   }
-  platform.playSound("start.wav", false);
-  Form1.Label2[0].setText("Red alert");
-  Form1.Label2[1].setText("Yellow alert");
-  Form1.Label2[2].setText("Normal");
+  platform_.playSound("start.wav", false);
+  Form1_.Label2[0].setText("Red alert");
+  Form1_.Label2[1].setText("Yellow alert");
+  Form1_.Label2[2].setText("Normal");
 }
 
 void Setup::readAutoActivate() {
   const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
-  Form1.Check1.setChecked(
-      readsAsTrue(platform.readSetting(entry.application, entry.section, entry.key).value_or("")));
-  world.AutoActivate = Form1.Check1.checked();
+  Form1_.Check1.setChecked(
+      readsAsTrue(platform_.readSetting(entry.application, entry.section, entry.key).value_or("")));
+  world_.AutoActivate = Form1_.Check1.checked();
 }
 
 void Setup::placeStars() {
-  for (int i = 1; i <= World::StarCount; ++i) {
-    world.StarX[i][1] = toInt16(Rnd.next() * Form1.Picture1.width());
-    world.StarY[i][1] = toInt16(Rnd.next() * Form1.Picture1.height());
+  for (int i = 1; i <= StarField::StarCount; ++i) {
+    world_.stars.StarX[i][1] = toInt16(Rnd_.next() * Form1_.Picture1.width());
+    world_.stars.StarY[i][1] = toInt16(Rnd_.next() * Form1_.Picture1.height());
   }
 }
 
 std::string Setup::randomGood() {
-  return world.Goods[static_cast<int>(std::floor(Rnd.next() * 9)) + 1];
+  return world_.goods.Goods[static_cast<int>(std::floor(Rnd_.next() * 9)) + 1];
 }
 
 void Setup::createPlanets() {
-  for (int i = 1; i <= world.PlanetCount; ++i) {
-    Form1.Planet.load(i);
-    world.PlanetX[i] = Rnd.next() * 1000000 - 500000;
-    world.PlanetY[i] = Rnd.next() * 1000000 - 500000;
-    for (int slot = 1; slot <= kStartingCargo; ++slot) world.PlanetCargo(slot, i) = randomGood();
+  for (int i = 1; i <= world_.planets.PlanetCount; ++i) {
+    Form1_.Planet.load(i);
+    world_.planets.PlanetX[i] = Rnd_.next() * 1000000 - 500000;
+    world_.planets.PlanetY[i] = Rnd_.next() * 1000000 - 500000;
+    for (int slot = 1; slot <= kStartingCargo; ++slot) {
+      world_.goods.PlanetCargo(slot, i) = randomGood();
+    }
   }
-  world.PlanetX[1] = 5000;
-  world.PlanetY[1] = 50;
-  for (int t = 1; t <= 12; ++t) Form1.PTyp(t).setVisible(false);
-  for (int i = 1; i <= world.PlanetCount; ++i) {
-    platform::Image& planet = Form1.Planet(i);
-    planet.setPicture(Form1.PTyp.picture(static_cast<int>(std::floor(Rnd.next() * 13))));
+  world_.planets.PlanetX[1] = 5000;
+  world_.planets.PlanetY[1] = 50;
+  for (int t = 1; t <= 12; ++t) Form1_.PTyp(t).setVisible(false);
+  for (int i = 1; i <= world_.planets.PlanetCount; ++i) {
+    platform::Image& planet = Form1_.Planet(i);
+    planet.setPicture(Form1_.PTyp.picture(static_cast<int>(std::floor(Rnd_.next() * 13))));
     planet.setVisible(false);
   }
-  Form1.Planet(1).setPicture(Form1.PTyp.picture(0));
+  Form1_.Planet(1).setPicture(Form1_.PTyp.picture(0));
 }
 
 void Setup::createShips() {
-  for (int i = world.ShipCount / 5; i <= 2 * world.ShipCount / 5; ++i) {
-    world.ShipRace[i] = static_cast<int>(std::floor(5 * Rnd.next()));
+  for (int i = world_.ships.ShipCount / 5; i <= 2 * world_.ships.ShipCount / 5; ++i) {
+    world_.ships.ShipRace[i] = static_cast<int>(std::floor(5 * Rnd_.next()));
   }
-  for (int j = 1; j <= world.ShipCount; ++j) {
-    platform::Image& ship = Form1.FSA.load(j);
-    world.ShipX[j] = Rnd.next() * 100000 - 50000;
-    world.ShipY[j] = Rnd.next() * 100000 - 50000;
-    world.ShipSpeed[j] = 100;
-    ship.setPicture(ShipPicture(Form1, world.ShipRace[j], 0));
-    for (int slot = 1; slot <= kStartingCargo; ++slot) world.ShipCargo(slot, j) = randomGood();
-    world.ShipEnergy[j] = 1000;
+  for (int j = 1; j <= world_.ships.ShipCount; ++j) {
+    platform::Image& ship = Form1_.FSA.load(j);
+    world_.ships.ShipX[j] = Rnd_.next() * 100000 - 50000;
+    world_.ships.ShipY[j] = Rnd_.next() * 100000 - 50000;
+    world_.ships.ShipSpeed[j] = 100;
+    ship.setPicture(ShipPicture(Form1_.ShipSets, world_.ships.ShipRace[j], 0));
+    for (int slot = 1; slot <= kStartingCargo; ++slot) {
+      world_.goods.ShipCargo(slot, j) = randomGood();
+    }
+    world_.ships.ShipEnergy[j] = 1000;
   }
 }
 
 void Setup::createStarbases() {
-  world.BaseX[1] = 50;
-  world.BaseY[1] = 100;
-  for (int j = 2; j <= world.BaseCount; ++j) {
-    Form1.RB.load(j);
-    world.BaseX[j] = Rnd.next() * 1000000 - 500000;
-    world.BaseY[j] = Rnd.next() * 1000000 - 500000;
+  world_.bases.BaseX[1] = 50;
+  world_.bases.BaseY[1] = 100;
+  for (int j = 2; j <= world_.bases.BaseCount; ++j) {
+    Form1_.RB.load(j);
+    world_.bases.BaseX[j] = Rnd_.next() * 1000000 - 500000;
+    world_.bases.BaseY[j] = Rnd_.next() * 1000000 - 500000;
   }
 }
 

@@ -4,16 +4,41 @@
 #include <optional>
 #include <string>
 
-#include "core/game_rule.h"
+#include "core/world.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "screens/main_window.h"
 
 namespace core {
 
 class PlayerStatus;
 
-class Setup : GameRule {
+class Setup {
  public:
-  Setup(GameContext& context, PlayerStatus& status)
-      : GameRule(context), worldSeed_(context.worldSeed), status_(status) {}
+  // The parts of the world that setup fills. The torpedo records, the Sensors window's target
+  // and the hit animation's flag keep the values they start with.
+  struct NewWorld {
+    PlayerShip& player;
+    StarField& stars;
+    Planets& planets;
+    Starbases& bases;
+    OtherShips& ships;
+    GoodsAndCargo& goods;
+    std::int16_t& ChartScale;
+    bool& AutoActivate;
+  };
+
+  // Fills the new world with draws from Rnd, reseeded from worldSeed or, without one, the
+  // platform's time of day; reads the AutoActivate option from the platform's settings store;
+  // loads the main window's sprites and sets its captions, speed readout and bars.
+  Setup(NewWorld world, platform::Random& Rnd, platform::Platform& platform,
+        screens::MainWindow& Form1, std::optional<double> worldSeed, PlayerStatus& status)
+      : world_(world),
+        Rnd_(Rnd),
+        platform_(platform),
+        Form1_(Form1),
+        worldSeed_(worldSeed),
+        status_(status) {}
 
   void run();
 
@@ -25,6 +50,10 @@ class Setup : GameRule {
   void createStarbases();
   std::string randomGood();
 
+  NewWorld world_;
+  platform::Random& Rnd_;
+  platform::Platform& platform_;
+  screens::MainWindow& Form1_;
   const std::optional<double> worldSeed_;
   PlayerStatus& status_;
 };

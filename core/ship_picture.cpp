@@ -4,9 +4,10 @@
 
 namespace core {
 
-platform::Picture ShipPicture(const screens::MainWindow& form1, int race, int heading) {
+platform::Picture ShipPicture(const std::vector<screens::PictureStore>& ShipSets, int race,
+                              int heading) {
   if (rulebook::raceRow(race) == nullptr) return {};
-  return form1.ShipSets[static_cast<std::size_t>(race)].picture(heading);
+  return ShipSets[static_cast<std::size_t>(race)].picture(heading);
 }
 
 }  // namespace core

@@ -1,12 +1,16 @@
 // The picture of a ship of a race at a heading, from the race's picture set.
 #pragma once
 
+#include <vector>
+
 #include "platform/picture.h"
-#include "screens/main_window.h"
+#include "screens/picture_store.h"
 
 namespace core {
 
-// The empty picture for a race code outside 0..4.
-platform::Picture ShipPicture(const screens::MainWindow& form1, int race, int heading);
+// From the main window's picture sets by race code (ShipSets); the empty picture for a race
+// code outside 0..4.
+platform::Picture ShipPicture(const std::vector<screens::PictureStore>& ShipSets, int race,
+                              int heading);
 
 }  // namespace core

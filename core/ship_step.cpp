@@ -21,13 +21,14 @@ constexpr std::int16_t kLowEnergySpeed = 10;
 }  // namespace
 
 void ShipStep::step() {
-  for (int i = 1; i <= world.ShipCount; ++i) {
-    if (world.ShipDestroyed[i]) continue;
-    if (world.ShipDamage[i] > rulebook::kFullScale || world.ShipEnergy[i] < 0) destroy(i);
+  for (int i = 1; i <= ships_.ShipCount; ++i) {
+    if (ships_.ShipDestroyed[i]) continue;
+    if (ships_.ShipDamage[i] > rulebook::kFullScale || ships_.ShipEnergy[i] < 0) destroy(i);
     recover(i);
-    if (world.ShipEnergy[i] < kLowEnergy) world.ShipSpeed[i] = kLowEnergySpeed;
+    if (ships_.ShipEnergy[i] < kLowEnergy) ships_.ShipSpeed[i] = kLowEnergySpeed;
     // Movement cost; up to speed 49 it rounds to nothing.
-    world.ShipEnergy[i] = toInt16(roundHalfEven(world.ShipEnergy[i] - world.ShipSpeed[i] / 100.0));
+    ships_.ShipEnergy[i] =
+        toInt16(roundHalfEven(ships_.ShipEnergy[i] - ships_.ShipSpeed[i] / 100.0));
     maybeChangeSpeed(i);
     maybeTurn(i, +1);
     maybeTurn(i, -1);
@@ -37,42 +38,42 @@ void ShipStep::step() {
 }
 
 void ShipStep::destroy(int i) {
-  world.ShipDestroyed[i] = true;
-  Form1.FSA(i).setPicture(Form1.Expl.picture(0));
-  Form1.FerengiExplosion.load(i).start();
-  world.RaceState[world.ShipRace[i]] = Attitude::kAtWar;
+  ships_.ShipDestroyed[i] = true;
+  sprites_.FSA(i).setPicture(sprites_.Expl.picture(0));
+  sprites_.FerengiExplosion.load(i).start();
+  ships_.RaceState[ships_.ShipRace[i]] = Attitude::kAtWar;
   sensors_.pushShipDestroyed(i);
 }
 
 void ShipStep::recover(int i) {
   // A code outside the race table recovers nothing.
-  const rulebook::RaceRow* race = rulebook::raceRow(world.ShipRace[i]);
+  const rulebook::RaceRow* race = rulebook::raceRow(ships_.ShipRace[i]);
   if (race == nullptr) return;
   // Held at the 16-bit limit: a ship that only ever recovers stays at 32767.
-  world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] + race->energyRecovery);
-  world.ShipDamage[i] = toInt16(world.ShipDamage[i] - race->damageRepair);
-  if (world.ShipDamage[i] < 0) world.ShipDamage[i] = 0;
+  ships_.ShipEnergy[i] = toInt16(ships_.ShipEnergy[i] + race->energyRecovery);
+  ships_.ShipDamage[i] = toInt16(ships_.ShipDamage[i] - race->damageRepair);
+  if (ships_.ShipDamage[i] < 0) ships_.ShipDamage[i] = 0;
 }
 
 void ShipStep::maybeChangeSpeed(int i) {
-  if (std::floor(50 * Rnd.next()) != 1) return;
-  world.ShipSpeed[i] = static_cast<std::int16_t>(std::floor(300 * Rnd.next()));
+  if (std::floor(50 * Rnd_.next()) != 1) return;
+  ships_.ShipSpeed[i] = static_cast<std::int16_t>(std::floor(300 * Rnd_.next()));
 }
 
 void ShipStep::maybeTurn(int i, int by) {
-  if (std::floor(50 * Rnd.next()) != 1 || world.ShipDestroyed[i]) return;
-  const int heading = rulebook::wrappedHeading(world.ShipHeading[i] + by);
-  world.ShipHeading[i] = static_cast<std::int16_t>(heading);
-  const int race = world.ShipRace[i];
+  if (std::floor(50 * Rnd_.next()) != 1 || ships_.ShipDestroyed[i]) return;
+  const int heading = rulebook::wrappedHeading(ships_.ShipHeading[i] + by);
+  ships_.ShipHeading[i] = static_cast<std::int16_t>(heading);
+  const int race = ships_.ShipRace[i];
   if (rulebook::raceRow(race) == nullptr) return;
-  Form1.FSA(i).setPicture(ShipPicture(Form1, race, heading));
+  sprites_.FSA(i).setPicture(ShipPicture(sprites_.ShipSets, race, heading));
   sensors_.pushShipPicture(i);
 }
 
 void ShipStep::move(int i) {
-  const double a = numbers::headingAngle(world.ShipHeading[i]);
-  world.ShipY[i] -= world.ShipSpeed[i] * std::cos(a);
-  world.ShipX[i] += world.ShipSpeed[i] * std::sin(a);
+  const double a = numbers::headingAngle(ships_.ShipHeading[i]);
+  ships_.ShipY[i] -= ships_.ShipSpeed[i] * std::cos(a);
+  ships_.ShipX[i] += ships_.ShipSpeed[i] * std::sin(a);
 }
 
 }  // namespace core

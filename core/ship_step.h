@@ -2,7 +2,14 @@
 // race, random speed and turns, movement, then the view refresh).
 #pragma once
 
-#include "core/game_rule.h"
+#include <vector>
+
+#include "core/world.h"
+#include "platform/control_set.h"
+#include "platform/controls.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "screens/picture_store.h"
 
 namespace core {
 
@@ -10,10 +17,21 @@ class SensorFeed;
 
 class ViewRefresh;
 
-class ShipStep : GameRule {
+class ShipStep {
  public:
-  ShipStep(GameContext& context, ViewRefresh& view, SensorFeed& sensors)
-      : GameRule(context), view_(view), sensors_(sensors) {}
+  // The ships' sprites and explosion timers of the main window, and the pictures they take.
+  struct ShipSprites {
+    platform::ControlSet<platform::Image>& FSA;
+    platform::ControlSet<platform::Timer>& FerengiExplosion;
+    const screens::PictureStore& Expl;
+    const std::vector<screens::PictureStore>& ShipSets;
+  };
+
+  // Moves, recovers and destroys the other ships, with draws from Rnd; sets the pictures of
+  // their sprites and loads the explosion timers of destroyed ones; then the view refresh.
+  ShipStep(OtherShips& ships, platform::Random& Rnd, ShipSprites sprites, ViewRefresh& view,
+           SensorFeed& sensors)
+      : ships_(ships), Rnd_(Rnd), sprites_(sprites), view_(view), sensors_(sensors) {}
 
   // One ship step of ships 1 to ShipCount, ending with the view refresh.
   void step();
@@ -26,6 +44,9 @@ class ShipStep : GameRule {
   void maybeTurn(int i, int by);
   void move(int i);
 
+  OtherShips& ships_;
+  platform::Random& Rnd_;
+  ShipSprites sprites_;
   ViewRefresh& view_;
   SensorFeed& sensors_;
 };

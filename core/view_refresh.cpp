@@ -14,59 +14,59 @@ using platform::colors::kWhite;
 using platform::colors::kYellow;
 
 void ViewRefresh::ZRedraw() {
-  Form1.applyShieldsRule();
-  platform::DrawingArea& view = Form1.Picture1;
-  for (int i = 1; i <= World::StarCount; ++i) {
-    view.plot(world.StarX[i][2], world.StarY[i][2], kBlack);
-    view.plot(world.StarX[i][1], world.StarY[i][1], kWhite);
+  Form1_.applyShieldsRule();
+  platform::DrawingArea& view = Form1_.Picture1;
+  for (int i = 1; i <= StarField::StarCount; ++i) {
+    view.plot(stars_.StarX[i][2], stars_.StarY[i][2], kBlack);
+    view.plot(stars_.StarX[i][1], stars_.StarY[i][1], kWhite);
   }
-  if (Form1.ChartOn) refreshChart();
+  if (Form1_.ChartOn) refreshChart();
   refreshStarbases();
   refreshPlanets();
   refreshShips();
-  platform.yield();
+  platform_.yield();
 }
 
 double ViewRefresh::chartX(double x) const {
-  return x / world.ChartScale + Form1.Picture2.width() / 2;
+  return x / ChartScale_ + Form1_.Picture2.width() / 2;
 }
 
 double ViewRefresh::chartY(double y) const {
-  return y / world.ChartScale + Form1.Picture2.height() / 2;
+  return y / ChartScale_ + Form1_.Picture2.height() / 2;
 }
 
 void ViewRefresh::refreshChart() {
-  platform::DrawingArea& chart = Form1.Picture2;
-  for (int i = 1; i <= world.BaseCount; ++i) {
-    chart.plot(chartX(world.BaseX[i]), chartY(world.BaseY[i]), kYellow);
+  platform::DrawingArea& chart = Form1_.Picture2;
+  for (int i = 1; i <= bases_.BaseCount; ++i) {
+    chart.plot(chartX(bases_.BaseX[i]), chartY(bases_.BaseY[i]), kYellow);
   }
-  for (int i = 1; i <= world.PlanetCount; ++i) {
-    chart.plot(chartX(world.PlanetX[i]), chartY(world.PlanetY[i]), kGreen);
+  for (int i = 1; i <= planets_.PlanetCount; ++i) {
+    chart.plot(chartX(planets_.PlanetX[i]), chartY(planets_.PlanetY[i]), kGreen);
   }
-  for (int i = 1; i <= world.ShipCount; ++i) {
-    chart.plot(chartX(world.ShipPrevX[i]), chartY(world.ShipPrevY[i]), kBlack);
-    world.ShipPrevX[i] = world.ShipX[i];
-    world.ShipPrevY[i] = world.ShipY[i];
-    if (world.ShipDestroyed[i]) continue;
+  for (int i = 1; i <= ships_.ShipCount; ++i) {
+    chart.plot(chartX(ships_.ShipPrevX[i]), chartY(ships_.ShipPrevY[i]), kBlack);
+    ships_.ShipPrevX[i] = ships_.ShipX[i];
+    ships_.ShipPrevY[i] = ships_.ShipY[i];
+    if (ships_.ShipDestroyed[i]) continue;
     // A code outside the race table is not charted.
-    if (const rulebook::RaceRow* race = rulebook::raceRow(world.ShipRace[i])) {
-      chart.plot(chartX(world.ShipX[i]), chartY(world.ShipY[i]), race->chartColor);
+    if (const rulebook::RaceRow* race = rulebook::raceRow(ships_.ShipRace[i])) {
+      chart.plot(chartX(ships_.ShipX[i]), chartY(ships_.ShipY[i]), race->chartColor);
     }
   }
 }
 
 void ViewRefresh::placeSprite(platform::Image& sprite, double x, double y) {
-  sprite.setTop(Form1.EP8.top() + (y - world.PlayerY));
-  sprite.setLeft(Form1.EP8.left() + (x - world.PlayerX));
+  sprite.setTop(Form1_.EP8.top() + (y - player_.PlayerY));
+  sprite.setLeft(Form1_.EP8.left() + (x - player_.PlayerX));
 }
 
 void ViewRefresh::refreshStarbases() {
-  for (int i = 1; i <= world.BaseCount; ++i) Form1.RB(i).setPicture(Form1.RB(0).picture());
-  for (int i = 1; i <= world.BaseCount; ++i) {
-    platform::Image& base = Form1.RB(i);
-    if (inView(world.BaseX[i], world.BaseY[i], world.PlayerX, world.PlayerY)) {
+  for (int i = 1; i <= bases_.BaseCount; ++i) Form1_.RB(i).setPicture(Form1_.RB(0).picture());
+  for (int i = 1; i <= bases_.BaseCount; ++i) {
+    platform::Image& base = Form1_.RB(i);
+    if (inView(bases_.BaseX[i], bases_.BaseY[i], player_.PlayerX, player_.PlayerY)) {
       base.setVisible(true);
-      placeSprite(base, world.BaseX[i], world.BaseY[i]);
+      placeSprite(base, bases_.BaseX[i], bases_.BaseY[i]);
     } else {
       base.setVisible(false);
     }
@@ -74,35 +74,35 @@ void ViewRefresh::refreshStarbases() {
 }
 
 void ViewRefresh::refreshPlanets() {
-  for (int i = 1; i <= world.PlanetCount; ++i) {
-    world.PlanetVisible[i] =
-        inView(world.PlanetX[i], world.PlanetY[i], world.PlayerX, world.PlayerY);
-    platform::Image& planet = Form1.Planet(i);
-    if (world.PlanetVisible[i] != world.PlanetWasVisible[i]) {
-      planet.setVisible(world.PlanetVisible[i]);
+  for (int i = 1; i <= planets_.PlanetCount; ++i) {
+    planets_.PlanetVisible[i] =
+        inView(planets_.PlanetX[i], planets_.PlanetY[i], player_.PlayerX, player_.PlayerY);
+    platform::Image& planet = Form1_.Planet(i);
+    if (planets_.PlanetVisible[i] != planets_.PlanetWasVisible[i]) {
+      planet.setVisible(planets_.PlanetVisible[i]);
     }
-    if (world.PlanetVisible[i]) placeSprite(planet, world.PlanetX[i], world.PlanetY[i]);
-    world.PlanetWasVisible[i] = world.PlanetVisible[i];
+    if (planets_.PlanetVisible[i]) placeSprite(planet, planets_.PlanetX[i], planets_.PlanetY[i]);
+    planets_.PlanetWasVisible[i] = planets_.PlanetVisible[i];
   }
 }
 
 void ViewRefresh::refreshShips() {
   // Noted once: a reaction during the loop does not change which ships react.
-  const bool crosshairShown = Form1.Target.visible();
-  for (int i = 1; i <= world.ShipCount; ++i) {
-    if (inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) {
-      world.ShipVisible[i] = !world.ShipGone[i];
-      if (world.RaceState[world.ShipRace[i]] == Attitude::kAtWar || crosshairShown) {
+  const bool crosshairShown = Form1_.Target.visible();
+  for (int i = 1; i <= ships_.ShipCount; ++i) {
+    if (inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY)) {
+      ships_.ShipVisible[i] = !ships_.ShipGone[i];
+      if (ships_.RaceState[ships_.ShipRace[i]] == Attitude::kAtWar || crosshairShown) {
         hostile_.HostileReaction(i);
       }
-      placeSprite(Form1.FSA(i), world.ShipX[i], world.ShipY[i]);
+      placeSprite(Form1_.FSA(i), ships_.ShipX[i], ships_.ShipY[i]);
     } else {
       hostile_.CeaseFire(i);
-      world.ShipVisible[i] = false;
+      ships_.ShipVisible[i] = false;
     }
-    if (world.ShipVisible[i] != world.ShipWasVisible[i]) {
-      Form1.FSA(i).setVisible(world.ShipVisible[i]);
-      world.ShipWasVisible[i] = world.ShipVisible[i];
+    if (ships_.ShipVisible[i] != ships_.ShipWasVisible[i]) {
+      Form1_.FSA(i).setVisible(ships_.ShipVisible[i]);
+      ships_.ShipWasVisible[i] = ships_.ShipVisible[i];
     }
   }
 }
@@ -112,7 +112,7 @@ namespace {
 // Shifts one axis of every star, with wrap-around at the view's size: the current position
 // becomes the previous one.
 void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double shift, float size) {
-  for (int i = 1; i <= World::StarCount; ++i) {
+  for (int i = 1; i <= StarField::StarCount; ++i) {
     stars[i][2] = stars[i][1];
     stars[i][1] = toInt16(stars[i][1] + shift);
     if (stars[i][1] > size) stars[i][1] = toInt16(stars[i][1] - size);
@@ -123,11 +123,11 @@ void shiftStars(Table<std::array<std::int16_t, 3>, 50>& stars, double shift, flo
 }  // namespace
 
 void ViewRefresh::XMovStars(double shift) {
-  shiftStars(world.StarX, shift, world.ViewWidth);
+  shiftStars(stars_.StarX, shift, stars_.ViewWidth);
 }
 
 void ViewRefresh::YMovStars(double shift) {
-  shiftStars(world.StarY, shift, world.ViewHeight);
+  shiftStars(stars_.StarY, shift, stars_.ViewHeight);
 }
 
 }  // namespace core

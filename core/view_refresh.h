@@ -3,15 +3,35 @@
 // when the player moves.
 #pragma once
 
-#include "core/game_rule.h"
+#include <cstdint>
+
+#include "core/world.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "screens/main_window.h"
 
 namespace core {
 
 class HostileShips;
 
-class ViewRefresh : GameRule {
+class ViewRefresh {
  public:
-  ViewRefresh(GameContext& context, HostileShips& hostile) : GameRule(context), hostile_(hostile) {}
+  // Shifts and plots the stars; reads where the player, the starbases, the planets and the
+  // ships are and notes which are in view and where each ship was charted; draws on the main
+  // window's view and chart at ChartScale and places its sprites; lets the hostile ships react,
+  // then yields.
+  ViewRefresh(StarField& stars, Planets& planets, const Starbases& bases, OtherShips& ships,
+              const PlayerShip& player, const std::int16_t& ChartScale,
+              platform::Platform& platform, screens::MainWindow& Form1, HostileShips& hostile)
+      : stars_(stars),
+        planets_(planets),
+        bases_(bases),
+        ships_(ships),
+        player_(player),
+        ChartScale_(ChartScale),
+        platform_(platform),
+        Form1_(Form1),
+        hostile_(hostile) {}
 
   void ZRedraw();
   // Shift every star by a distance on one axis, with wrap-around at the view's size.
@@ -29,6 +49,14 @@ class ViewRefresh : GameRule {
   void refreshPlanets();
   void refreshShips();
 
+  StarField& stars_;
+  Planets& planets_;
+  const Starbases& bases_;
+  OtherShips& ships_;
+  const PlayerShip& player_;
+  const std::int16_t& ChartScale_;
+  platform::Platform& platform_;
+  screens::MainWindow& Form1_;
   HostileShips& hostile_;
 };
 

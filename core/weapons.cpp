@@ -49,11 +49,11 @@ bool strictlyInside(double x, double y, const platform::Rect& r) {
 
 void Weapons::steer(platform::Label& crosshair, int keyCode) {
   if (!crosshair.visible()) {
-    crosshair.setLeft(Form1.EP8.left());
-    crosshair.setTop(Form1.EP8.top());
+    crosshair.setLeft(Form1_.EP8.left());
+    crosshair.setTop(Form1_.EP8.top());
   }
   crosshair.setVisible(true);
-  Form1.SetAlert(2);
+  Form1_.SetAlert(2);
   switch (keyCode) {
     case keys::kLeft:
       crosshair.setLeft(crosshair.left() - kCrosshairStep);
@@ -73,30 +73,32 @@ void Weapons::steer(platform::Label& crosshair, int keyCode) {
 }
 
 void Weapons::KeyUp(int, int shift) {
-  if (Form1.Target.visible() && shift != modifiers::kCtrl) {
+  if (Form1_.Target.visible() && shift != modifiers::kCtrl) {
     if (!firePhaser()) return;
   }
-  if (Form1.TTarget.visible() && shift != modifiers::kShift) launchTorpedo();
+  if (Form1_.TTarget.visible() && shift != modifiers::kShift) launchTorpedo();
 }
 
 bool Weapons::firePhaser() {
-  platform::Label& target = Form1.Target;
+  platform::Label& target = Form1_.Target;
   target.setVisible(false);
   const int power = status_.phaserPower();
-  if (world.Energy - power < kEnergyReserve) return false;
+  if (player_.Energy - power < kEnergyReserve) return false;
 
-  platform::DrawingArea& view = Form1.Picture1;
-  const double x1 = centreX(Form1.EP8);
-  const double y1 = centreY(Form1.EP8);
+  platform::DrawingArea& view = Form1_.Picture1;
+  const double x1 = centreX(Form1_.EP8);
+  const double y1 = centreY(Form1_.EP8);
   const double x2 = centreX(target);
   const double y2 = centreY(target);
   view.line(x1, y1, x2, y2, kRed);
-  platform.block(kBeamMs);
-  world.Energy -= power;
-  for (int i = 1; i <= world.ShipCount; ++i) {
-    if (!numbers::inView(world.ShipX[i], world.ShipY[i], world.PlayerX, world.PlayerY)) continue;
-    if (world.ShipDestroyed[i]) continue;
-    if (numbers::overlaps(target.rect(), Form1.FSA(i).rect())) hitShip(i, power);
+  platform_.block(kBeamMs);
+  player_.Energy -= power;
+  for (int i = 1; i <= ships_.ShipCount; ++i) {
+    if (!numbers::inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY)) {
+      continue;
+    }
+    if (ships_.ShipDestroyed[i]) continue;
+    if (numbers::overlaps(target.rect(), Form1_.FSA(i).rect())) hitShip(i, power);
   }
   // Erased in black: star points under the beam stay dark until the next refresh.
   view.line(x1, y1, x2, y2, kBlack);
@@ -104,101 +106,101 @@ bool Weapons::firePhaser() {
 }
 
 void Weapons::hitShip(int i, int power) {
-  world.ShipDamage[i] = toInt16(world.ShipDamage[i] + kPhaserDamageFactor * power);
+  ships_.ShipDamage[i] = toInt16(ships_.ShipDamage[i] + kPhaserDamageFactor * power);
   sensors_.pushShipReadouts(i);
   // While the animation of an earlier hit runs, a hit only does damage.
-  if (world.HitAnimActive) return;
-  platform::Image& hit = Form1.Expo.load(1);
-  hit.setLeft(centreX(Form1.Target));
-  hit.setTop(centreY(Form1.Target));
+  if (HitAnimActive_) return;
+  platform::Image& hit = Form1_.Expo.load(1);
+  hit.setLeft(centreX(Form1_.Target));
+  hit.setTop(centreY(Form1_.Target));
   hit.setVisible(true);
-  hit.setPicture(Form1.Explosion.picture(0));
-  Form1.Timer4.start();
-  world.HitAnimActive = true;
-  Attitude& attitude = world.RaceState[world.ShipRace[i]];
+  hit.setPicture(Form1_.Explosion.picture(0));
+  Form1_.Timer4.start();
+  HitAnimActive_ = true;
+  Attitude& attitude = ships_.RaceState[ships_.ShipRace[i]];
   if (attitude != Attitude::kAtWar) attitude = Attitude::kProvoked;
   // Whatever the race, a ship that was hit fires back at the template's interval.
-  hostile_.openFire(i, Form1.FerengiFire(0).interval());
+  hostile_.openFire(i, Form1_.FerengiFire(0).interval());
 }
 
 void Weapons::launchTorpedo() {
-  Form1.TTarget.setVisible(false);
-  const int n = ++world.TorpedoCount;
+  Form1_.TTarget.setVisible(false);
+  const int n = ++torpedoes_.TorpedoCount;
   if (n > rulebook::kTorpedoRecords) return;
-  Form1.Tpd.load(n);
+  Form1_.Tpd.load(n);
   // Positions beyond the 16-bit range are kept at its nearest end.
-  world.TorpedoX[n] = toInt16(world.PlayerX);
-  world.TorpedoY[n] = toInt16(world.PlayerY);
+  torpedoes_.TorpedoX[n] = toInt16(player_.PlayerX);
+  torpedoes_.TorpedoY[n] = toInt16(player_.PlayerY);
 }
 
 void Weapons::hitAnimationTick() {
-  if (!Form1.Expo.exists(1)) {
-    world.HitAnimActive = false;
-    Form1.Timer4.stop();
+  if (!Form1_.Expo.exists(1)) {
+    HitAnimActive_ = false;
+    Form1_.Timer4.stop();
     return;
   }
-  platform::Image& hit = Form1.Expo(1);
+  platform::Image& hit = Form1_.Expo(1);
   const platform::Picture shown = hit.picture();
-  if (shown == Form1.Explosion.picture(0)) {
-    hit.setPicture(Form1.Explosion.picture(1));
-  } else if (shown == Form1.Explosion.picture(1)) {
-    hit.setPicture(Form1.Explosion.picture(2));
-  } else if (shown == Form1.Explosion.picture(2)) {
-    Form1.Expo.unload(1);
-    world.HitAnimActive = false;
-    Form1.Timer4.stop();
+  if (shown == Form1_.Explosion.picture(0)) {
+    hit.setPicture(Form1_.Explosion.picture(1));
+  } else if (shown == Form1_.Explosion.picture(1)) {
+    hit.setPicture(Form1_.Explosion.picture(2));
+  } else if (shown == Form1_.Explosion.picture(2)) {
+    Form1_.Expo.unload(1);
+    HitAnimActive_ = false;
+    Form1_.Timer4.stop();
   }
 }
 
 void Weapons::fireTick(int i) {
-  if (world.ShipEnergy[i] < kShotEnergy) {
-    world.ShipAimX[i] = 0;
-    world.ShipAimY[i] = 0;
+  if (ships_.ShipEnergy[i] < kShotEnergy) {
+    ships_.ShipAimX[i] = 0;
+    ships_.ShipAimY[i] = 0;
   }
   sensors_.pushShipReadouts(i);
-  const platform::Image& ship = Form1.FSA(i);
-  if (!ship.visible() || world.ShipDestroyed[i]) return;
-  const platform::Image& player = Form1.EP8;
-  if (world.ShipAimX[i] == 0) {
-    world.ShipSpeed[i] = kAimingSpeed;
-    world.ShipAimX[i] = toInt16(player.left() - ship.left());
-    world.ShipAimY[i] = toInt16(player.top() - ship.top());
+  const platform::Image& ship = Form1_.FSA(i);
+  if (!ship.visible() || ships_.ShipDestroyed[i]) return;
+  const platform::Image& playerSprite = Form1_.EP8;
+  if (ships_.ShipAimX[i] == 0) {
+    ships_.ShipSpeed[i] = kAimingSpeed;
+    ships_.ShipAimX[i] = toInt16(playerSprite.left() - ship.left());
+    ships_.ShipAimY[i] = toInt16(playerSprite.top() - ship.top());
     return;
   }
-  world.ShipSpeed[i] = kShootingSpeed;
-  world.ShipEnergy[i] = toInt16(world.ShipEnergy[i] - kShotCost);
+  ships_.ShipSpeed[i] = kShootingSpeed;
+  ships_.ShipEnergy[i] = toInt16(ships_.ShipEnergy[i] - kShotCost);
   // The player's centre when the ship aimed, moved along with the ship's sprite since.
-  const double ex = ship.left() + player.width() / 2 + world.ShipAimX[i];
-  const double ey = ship.top() + player.height() / 2 + world.ShipAimY[i];
+  const double ex = ship.left() + playerSprite.width() / 2 + ships_.ShipAimX[i];
+  const double ey = ship.top() + playerSprite.height() / 2 + ships_.ShipAimY[i];
   const double sx = centreX(ship);
   const double sy = centreY(ship);
-  platform::DrawingArea& view = Form1.Picture1;
+  platform::DrawingArea& view = Form1_.Picture1;
   view.line(sx, sy, ex, ey, kRed);
-  platform.block(kShotMs);
+  platform_.block(kShotMs);
   view.line(sx, sy, ex, ey, kBlack);
-  if (strictlyInside(ex, ey, player.rect())) {
-    world.Damage += kHitDamage;
+  if (strictlyInside(ex, ey, playerSprite.rect())) {
+    player_.Damage += kHitDamage;
     status_.statusRefresh();
   }
-  world.ShipAimX[i] = 0;
-  world.ShipAimY[i] = 0;
+  ships_.ShipAimX[i] = 0;
+  ships_.ShipAimY[i] = 0;
 }
 
 void Weapons::explosionTick(int i) {
-  const platform::Image& ship = Form1.FSA(i);
-  if (strictlyInside(Form1.EP8.left(), Form1.EP8.top(), ship.rect())) {
-    world.Damage += kHitDamage;
+  const platform::Image& ship = Form1_.FSA(i);
+  if (strictlyInside(Form1_.EP8.left(), Form1_.EP8.top(), ship.rect())) {
+    player_.Damage += kHitDamage;
     status_.statusRefresh();
   }
-  ++world.ExplFrame[i];
-  if (world.ExplFrame[i] == rulebook::kExplosionFrames) {
-    world.ExplFrame[i] = 0;
-    Form1.FerengiExplosion.unload(i);
-    Form1.FSA(i).setPicture(Form1.NoImage.picture());
-    world.ShipGone[i] = true;
+  ++ships_.ExplFrame[i];
+  if (ships_.ExplFrame[i] == rulebook::kExplosionFrames) {
+    ships_.ExplFrame[i] = 0;
+    Form1_.FerengiExplosion.unload(i);
+    Form1_.FSA(i).setPicture(Form1_.NoImage.picture());
+    ships_.ShipGone[i] = true;
     return;
   }
-  Form1.FSA(i).setPicture(Form1.Expl.picture(world.ExplFrame[i]));
+  Form1_.FSA(i).setPicture(Form1_.Expl.picture(ships_.ExplFrame[i]));
 }
 
 }  // namespace core

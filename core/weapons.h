@@ -2,7 +2,10 @@
 // the hit animation, the other ships' fire, and exploding ships with their blast.
 #pragma once
 
-#include "core/game_rule.h"
+#include "core/world.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "screens/main_window.h"
 
 namespace core {
 
@@ -10,10 +13,25 @@ class HostileShips;
 class PlayerStatus;
 class SensorFeed;
 
-class Weapons : GameRule {
+class Weapons {
  public:
-  Weapons(GameContext& context, PlayerStatus& status, SensorFeed& sensors, HostileShips& hostile)
-      : GameRule(context), status_(status), sensors_(sensors), hostile_(hostile) {}
+  // Fires the player's phaser and torpedoes and the other ships' shots, and explodes ships:
+  // changes the player's energy and damage, the ships' damage, aim, speed and energy, their
+  // race's attitude and their explosion, the torpedo records and whether a hit's animation
+  // runs (HitAnimActive); draws on the main window's view, moves its crosshairs and sets its
+  // sprites, alert and timers.
+  Weapons(PlayerShip& player, OtherShips& ships, Torpedoes& torpedoes, bool& HitAnimActive,
+          platform::Platform& platform, screens::MainWindow& Form1, PlayerStatus& status,
+          SensorFeed& sensors, HostileShips& hostile)
+      : player_(player),
+        ships_(ships),
+        torpedoes_(torpedoes),
+        HitAnimActive_(HitAnimActive),
+        platform_(platform),
+        Form1_(Form1),
+        status_(status),
+        sensors_(sensors),
+        hostile_(hostile) {}
 
   // The crosshair steering of a key-down with exactly Ctrl (Target) or exactly Shift
   // (TTarget): shows the crosshair and moves it with the arrows.
@@ -33,6 +51,12 @@ class Weapons : GameRule {
   void hitShip(int i, int power);
   void launchTorpedo();
 
+  PlayerShip& player_;
+  OtherShips& ships_;
+  Torpedoes& torpedoes_;
+  bool& HitAnimActive_;
+  platform::Platform& platform_;
+  screens::MainWindow& Form1_;
   PlayerStatus& status_;
   SensorFeed& sensors_;
   HostileShips& hostile_;

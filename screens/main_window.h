@@ -4,7 +4,6 @@
 // toggles, the alert display, the end of the Sensor click area and the menu commands.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -17,11 +16,12 @@
 #include "platform/window.h"
 #include "rulebook/limits.h"
 #include "rulebook/races.h"
+#include "screens/alert_display.h"
 #include "screens/picture_store.h"
 
 namespace screens {
 
-class MainWindow : public platform::Window {
+class MainWindow : public platform::Window, public AlertDisplay {
  public:
   explicit MainWindow(platform::Platform& platform);
 
@@ -31,11 +31,6 @@ class MainWindow : public platform::Window {
   // The rule every view refresh applies first: while the shields panel is selected, the chart
   // gives way to it.
   void applyShieldsRule();
-
-  // Alert display: a click on alert button k, and the operation that turns the frame to the
-  // colour of button 2 - x.
-  void clickAlert(int k);
-  void SetAlert(int x);
 
   // Runs the view refresh; the game installs it.
   std::function<void()> redraw;
@@ -60,9 +55,8 @@ class MainWindow : public platform::Window {
   platform::Label Label8{"Label8"};            // phaser power number
   platform::Shape Shape5{"Shape5"};            // phaser power fill
 
-  // The view and its alert frame.
+  // The view; its alert frame and the alert buttons belong to the alert display.
   platform::DrawingArea Picture1{"Picture1"};
-  platform::Shape AlertState{"AlertState"};
 
   // Inside the view.
   platform::Image RB0{"RB", 0};          // holds the starbase picture; template of the starbases
@@ -81,10 +75,6 @@ class MainWindow : public platform::Window {
   platform::ControlSet<platform::Image> RB{RB0};
   platform::ControlSet<platform::Image> Expo{Expo0};
   platform::ControlSet<platform::Image> Tpd{Tpd0};
-
-  // Alert buttons: red, yellow, normal.
-  std::array<platform::Label, 3> Label2{platform::Label("Label2", 0), platform::Label("Label2", 1),
-                                        platform::Label("Label2", 2)};
 
   // Panel area.
   platform::DrawingArea Picture2{"Picture2"};      // star chart

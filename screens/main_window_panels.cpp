@@ -1,4 +1,4 @@
-// The main window's own behaviours: the panel toggles, the alert display, the end of the Sensor
+// The main window's own behaviours: the panel toggles, the alert buttons, the end of the Sensor
 // click area and the menu commands.
 #include "screens/main_window.h"
 
@@ -63,15 +63,6 @@ void MainWindow::applyShieldsRule() {
   if (!ShieldsShown) return;
   Picture2.setVisible(false);
   Picture3.setVisible(true);
-}
-
-void MainWindow::clickAlert(int k) {
-  if (k < 0 || k >= static_cast<int>(Label2.size())) return;
-  AlertState.setBorder(Label2[static_cast<std::size_t>(k)].backColor(), AlertState.borderPixels());
-}
-
-void MainWindow::SetAlert(int x) {
-  clickAlert(2 - x);
 }
 
 }  // namespace screens

@@ -14,15 +14,15 @@
 
 #include <unistd.h>
 
-#include "core/game.h"
 #include "platform/input.h"
 #include "platform/qt/qt_platform.h"
+#include "tests/test_game.h"
 
 namespace {
 
 struct Started {
   platform::qt::QtPlatform qtPlatform;
-  core::Game game{qtPlatform};
+  core::TestGame game{qtPlatform};
   Started() {
     game.Main();
     // The world is new at every start: the other ships are held still far off, so that none
@@ -41,7 +41,7 @@ class Layout : public ::testing::Test {
   static void SetUpTestSuite() { started_ = std::make_unique<Started>(); }
   static void TearDownTestSuite() { started_.reset(); }
 
-  core::Game& game() { return started_->game; }
+  core::TestGame& game() { return started_->game; }
   platform::qt::QtPlatform& qt() { return started_->qtPlatform; }
   // Where a windowed element stands in its window's client area, in pixels.
   QRect placeOf(const platform::Control& control, const platform::Window& window) {

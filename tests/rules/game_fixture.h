@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game.h"
 #include "core/ship_picture.h"
 #include "platform/sim/sim_platform.h"
+#include "tests/test_game.h"
 
 namespace core {
 
@@ -19,7 +19,7 @@ class StartedGame : public ::testing::Test {
   }
 
   platform::sim::SimPlatform sim;
-  Game game{sim};
+  TestGame game{sim};
   World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
   screens::SensorsWindow& form3 = game.Form3;
@@ -34,7 +34,7 @@ class LoadedGame : public ::testing::Test {
   }
 
   platform::sim::SimPlatform sim;
-  Game game{sim};
+  TestGame game{sim};
   World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
 };

@@ -75,7 +75,8 @@ TEST_F(Helm, KeyTable) {
     EXPECT_EQ(form1.Target.visible(), c.target) << c.what;
     EXPECT_EQ(form1.TTarget.visible(), c.torpedoTarget) << c.what;
     // Whatever the key, the player's sprite shows the heading.
-    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1, kFederation, c.headingAfter)) << c.what;
+    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1.ShipSets, kFederation, c.headingAfter))
+        << c.what;
   }
 }
 
@@ -280,7 +281,7 @@ TEST_P(AutoActivateOption, IsWrittenWhenClickedAndReadAtTheNextStart) {
   platform::sim::SimPlatform sim;
   sim.settingsBroken = c.brokenStore;
   {
-    Game game(sim);
+    TestGame game(sim);
     game.Form1.load();
     if (c.tick != game.Form1.Check1.checked()) game.Form1.Check1.click();
     EXPECT_EQ(game.world.AutoActivate, c.tick);
@@ -293,7 +294,7 @@ TEST_P(AutoActivateOption, IsWrittenWhenClickedAndReadAtTheNextStart) {
     ASSERT_NE(found, settings.end());
     EXPECT_EQ(found->second, c.stored);
   }
-  Game next(sim);
+  TestGame next(sim);
   next.Form1.load();
   EXPECT_EQ(next.world.AutoActivate, c.readBack);
   EXPECT_EQ(next.Form1.Check1.checked(), c.readBack);
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Helm, AutoActivateOption,
 TEST(AutoActivateOptionOff, IsWrittenAsFalse) {
   platform::sim::SimPlatform sim;
   sim.settings()["Quorvane/Settings/AutoActivate"] = "tRuE";
-  Game game(sim);
+  TestGame game(sim);
   game.Form1.load();
   ASSERT_TRUE(game.world.AutoActivate);
   game.Form1.Check1.click();

@@ -41,7 +41,7 @@ TEST_F(MainWindowBehaviour, PanelTogglesFollowTheirTable) {
   };
   for (const auto& sequence : sequences) {
     platform::sim::SimPlatform fresh;
-    Game g(fresh);
+    TestGame g(fresh);
     g.Main();
     int redraws = 0;
     g.Form1.redraw = [&] {
@@ -124,7 +124,7 @@ TEST_F(MainWindowBehaviour, TheSensorAreaEndsAfterFiveSecondsUnlessAPlanetWasCli
                         {6000, -1, false, false}};
   for (const Case& c : cases) {
     platform::sim::SimPlatform fresh;
-    Game g(fresh);
+    TestGame g(fresh);
     g.Main();
     EXPECT_TRUE(g.Form1.Sensor.visible());
     if (c.planetClickAtMs >= 0) fresh.post(c.planetClickAtMs, [&] { g.Form1.Planet(3).onClick(); });
@@ -152,7 +152,7 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
   for (const Case& c : cases) {
     platform::sim::SimPlatform sim;
     sim.programStartFails = c.startFails;
-    Game game(sim);
+    TestGame game(sim);
     game.Main();
     platform::MenuItem& item = game.Form1.*c.item;
     int startsWhenUnloaded = -1;

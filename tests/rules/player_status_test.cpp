@@ -123,7 +123,7 @@ TEST_F(PlayerStatusTest, GameOverLimits) {
   const Case cases[] = {{0, 0, false}, {-0.5, 0, true}, {1000, 2000, false}, {1000, 2001, true}};
   for (const Case& c : cases) {
     platform::sim::SimPlatform host;
-    Game fresh(host);
+    TestGame fresh(host);
     fresh.Form1.load();
     fresh.world.Energy = c.energy;
     fresh.world.Damage = c.damage;

@@ -82,7 +82,7 @@ TEST_F(SensorsWindow, AShipClickShowsItsClassRaceBarsAndPicture) {
     world.ShipRace[15] = c.race;
     world.ShipEnergy[15] = 1500;
     world.ShipDamage[15] = 200;
-    form1.FSA(15).setPicture(ShipPicture(form1, c.race, 3));
+    form1.FSA(15).setPicture(ShipPicture(form1.ShipSets, c.race, 3));
     form1.FSA(15).onClick();
     EXPECT_EQ(form3.ShipName.text(), c.shipClass);
     EXPECT_EQ(form3.Rasse.text(), c.raceName);
@@ -163,8 +163,8 @@ using SensorPushes = StartedGame;
 TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
   world.ShipEnergy[6] = 700;
   world.ShipDamage[6] = 300;
-  form1.FSA(6).setPicture(ShipPicture(form1, kFerengi, 5));
-  form1.EP8.setPicture(ShipPicture(form1, kFederation, 2));
+  form1.FSA(6).setPicture(ShipPicture(form1.ShipSets, kFerengi, 5));
+  form1.EP8.setPicture(ShipPicture(form1.ShipSets, kFederation, 2));
   struct Case {
     std::int16_t target;
     const char* push;

@@ -113,7 +113,7 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"ship sprites show their race at heading 0",
        [&] {
          return allOf(1, 50, [&](int i) {
-           return form1.FSA(i).picture() == ShipPicture(form1, world.ShipRace[i], 0);
+           return form1.FSA(i).picture() == ShipPicture(form1.ShipSets, world.ShipRace[i], 0);
          });
        }},
       {"the Romulans at war, all others neutral",
@@ -227,8 +227,8 @@ TEST(NewWorlds, KeepTheStarFieldAndDifferEverywhereElse) {
   platform::sim::SimPlatform simB;
   simA.midnightOffsetSeconds = 1000.5;
   simB.midnightOffsetSeconds = 1001.25;
-  Game a(simA);
-  Game b(simB);
+  TestGame a(simA);
+  TestGame b(simB);
   a.Main();
   b.Main();
   EXPECT_EQ(a.world.StarX, b.world.StarX);
@@ -252,9 +252,9 @@ TEST(NewWorlds, FromOneSeedAreOneWorldAtAnyTimeOfDay) {
   simA.midnightOffsetSeconds = 1000.5;
   simB.midnightOffsetSeconds = 70000.25;
   simC.midnightOffsetSeconds = 1000.5;
-  Game a(simA, 42);
-  Game b(simB, 42);
-  Game c(simC, 43);
+  TestGame a(simA, 42);
+  TestGame b(simB, 42);
+  TestGame c(simC, 43);
   a.Main();
   b.Main();
   c.Main();
@@ -273,7 +273,7 @@ TEST(NewWorlds, FromOneSeedAreOneWorldAtAnyTimeOfDay) {
 // ship of a race at war, and none within three view ranges of the player.
 TEST(NewWorlds, FromTheCalmSeedHoldNoShipAtWarNearby) {
   platform::sim::SimPlatform sim;
-  Game game(sim, CALM_SEED);
+  TestGame game(sim, CALM_SEED);
   game.Form1.load();
   for (int i = 1; i <= game.world.ShipCount; ++i) {
     EXPECT_NE(game.world.RaceState[game.world.ShipRace[i]], Attitude::kAtWar) << "ship " << i;
@@ -296,7 +296,7 @@ TEST(AutoActivateSetting, ReadsTrueInAnyCaseAndAnythingElseAsOff) {
     platform::sim::SimPlatform sim;
     if (c.stored != nullptr) sim.settings()["Quorvane/Settings/AutoActivate"] = c.stored;
     sim.settingsBroken = c.broken;
-    Game game(sim);
+    TestGame game(sim);
     game.Main();
     EXPECT_EQ(game.world.AutoActivate, c.on) << (c.stored ? c.stored : "(none)");
     EXPECT_EQ(game.Form1.Check1.checked(), c.on);

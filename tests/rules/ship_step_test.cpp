@@ -39,7 +39,7 @@ class ShipStepTest : public StartedGame {
 
 TEST_F(ShipStepTest, DrawsInOrderForEveryShipNotSkippedAndMovesAlong) {
   const double seed = 1234.5;
-  game.context.Rnd.reseed(seed);
+  game.Rnd.reseed(seed);
   platform::Random replay;
   replay.reseed(seed);
   world.ShipDestroyed[2] = true;  // skipped: draws nothing
@@ -66,7 +66,7 @@ TEST_F(ShipStepTest, DrawsInOrderForEveryShipNotSkippedAndMovesAlong) {
     }
   }
   // The generator is where the replay is: no draw more, none less.
-  EXPECT_EQ(game.context.Rnd.next(), replay.next());
+  EXPECT_EQ(game.Rnd.next(), replay.next());
 }
 
 TEST_F(ShipStepTest, ADestroyedShipExplodesMovesOnceMoreAndThenStays) {

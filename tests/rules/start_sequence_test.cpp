@@ -25,7 +25,7 @@ void record(std::function<void()>& handler, std::vector<std::string>& log, std::
 
 struct StartRun {
   SimPlatform sim;
-  Game game{sim};
+  TestGame game{sim};
   std::vector<std::string> log;
 
   explicit StartRun(int mainLoadMs) {

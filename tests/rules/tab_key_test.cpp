@@ -64,7 +64,7 @@ TEST_F(TabKey, TabAndShiftTabWalkTheShownControlsInTheirOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::sim::SimPlatform fresh;
-    Game g(fresh);
+    TestGame g(fresh);
     g.Main();
     if (c.panel != nullptr) (g.Form1.*c.panel).click();
     g.Form1.Picture1.setFocus();
@@ -117,7 +117,7 @@ TEST_F(TabKey, TabReachesNoHandlerButWithCtrlOrAltItIsAKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::sim::SimPlatform fresh;
-    Game g(fresh);
+    TestGame g(fresh);
     g.Main();
     int downs = 0;
     int ups = 0;

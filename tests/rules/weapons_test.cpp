@@ -36,7 +36,7 @@ class WeaponsTest : public StartedGame {
   // Ship i, of a race, with its sprite's top-left at an offset from the player's sprite.
   void placeShip(int i, int race, double dx, double dy) {
     world.ShipRace[i] = race;
-    form1.FSA(i).setPicture(ShipPicture(form1, race, 0));
+    form1.FSA(i).setPicture(ShipPicture(form1.ShipSets, race, 0));
     world.ShipX[i] = world.PlayerX + dx;
     world.ShipY[i] = world.PlayerY + dy;
     game.view.ZRedraw();
@@ -435,7 +435,7 @@ TEST_F(WeaponsTest, AnExplosionAwayFromThePlayerHurtsNothing) {
 TEST(LongFight, KeepsTimersSpritesAndFlagsInStep) {
   platform::sim::SimPlatform sim;
   sim.midnightOffsetSeconds = 777.0;
-  Game game(sim);
+  TestGame game(sim);
   game.Main();
   World& world = game.world;
   screens::MainWindow& form1 = game.Form1;

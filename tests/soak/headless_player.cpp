@@ -6,11 +6,11 @@
 #include <sstream>
 #include <vector>
 
-#include "core/game.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_platform.h"
 #include "rulebook/limits.h"
+#include "tests/test_game.h"
 
 namespace soak {
 namespace {
@@ -49,7 +49,7 @@ struct HeadlessPlayer::Session {
   explicit Session(double worldSeed) : game(sim, worldSeed) {}
 
   platform::sim::SimPlatform sim;
-  core::Game game;
+  core::TestGame game;
   core::World& world = game.world;
   screens::MainWindow& form1 = game.Form1;
   core::Table<core::Attitude, 20> raceStates{};

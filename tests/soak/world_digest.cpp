@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "core/game.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/timer.h"
+#include "tests/test_game.h"
 
 namespace soak {
 namespace {
@@ -231,7 +231,7 @@ void Digest::addByte(std::uint8_t byte) {
   value_ = (value_ ^ byte) * 1099511628211ULL;
 }
 
-void addGame(Digest& digest, const core::Game& game, const platform::sim::SimPlatform& sim,
+void addGame(Digest& digest, const core::TestGame& game, const platform::sim::SimPlatform& sim,
              std::size_t& soundsSeen) {
   addWorld(digest, game.world);
   digest.add(game.Form1.ChartOn);

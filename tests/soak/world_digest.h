@@ -8,7 +8,7 @@
 #include <string_view>
 
 namespace core {
-class Game;
+class TestGame;
 }
 namespace platform::sim {
 class SimPlatform;
@@ -35,7 +35,7 @@ class Digest {
 // visibility, text, colours, pictures, list items, values, timers, the drawn points and
 // lines), and what the platform recorded (the sounds asked for since soundsSeen, which it
 // moves on, the messages, the clock, the active window).
-void addGame(Digest& digest, const core::Game& game, const platform::sim::SimPlatform& sim,
+void addGame(Digest& digest, const core::TestGame& game, const platform::sim::SimPlatform& sim,
              std::size_t& soundsSeen);
 
 }  // namespace soak

@@ -1,0 +1,31 @@
+// A game whose random generator, world, windows and rules a test reaches directly; the program's
+// own Game keeps them to itself. The rules tests, the headless player, the layout test and the
+// benchmarks drive and read the game through it.
+#pragma once
+
+#include "core/game.h"
+
+namespace core {
+
+class TestGame : public Game {
+ public:
+  using Game::Game;
+
+  platform::Random& Rnd = Rnd_;
+  World& world = world_;
+  screens::StartupScreen& Startup = Startup_;
+  screens::MainWindow& Form1 = Form1_;
+  screens::SensorsWindow& Form3 = Form3_;
+  cargo::PlanetDialog& Form2 = Form2_;
+  cargo::TradeDialog& Form4 = Form4_;
+
+  SensorFeed& sensors = sensors_;
+  PlayerStatus& status = status_;
+  ViewRefresh& view = view_;
+  ShipStep& ships = ships_;
+  Weapons& weapons = weapons_;
+  cargo::Transfers& transfers = transfers_;
+  cargo::DialogOpening& dialogs = dialogs_;
+};
+
+}  // namespace core
