@@ -302,7 +302,10 @@ TEST_P(AutoActivateOption, IsWrittenWhenClickedAndReadAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Helm, AutoActivateOption,
                          ::testing::Values(AutoActivateCase{false, true, "True", true},
-                                           AutoActivateCase{true, true, nullptr, false}));
+                                           AutoActivateCase{true, true, nullptr, false}),
+                         [](const ::testing::TestParamInfo<AutoActivateCase>& info) {
+                           return info.param.brokenStore ? "BrokenStore" : "WorkingStore";
+                         });
 
 TEST(AutoActivateOptionOff, IsWrittenAsFalse) {
   platform::sim::SimPlatform sim;

@@ -1,6 +1,9 @@
 // A short soak on every change: a few virtual minutes for each of a fixed list of seeds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "tests/soak/headless_player.h"
 
 namespace soak {
@@ -15,7 +18,10 @@ TEST_P(ShortSoak, KeepsEveryInvariant) {
   EXPECT_GE(player.stats().games, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ShortSoak, ::testing::Values(1u, 2u, 3u, 20261213u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ShortSoak, ::testing::Values(1u, 2u, 3u, 20261213u),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 // The digest of a few virtual minutes of play on each seed, taken before the code was reshaped:
 // a change that alters nothing a player sees, nor any state of the world, keeps every one. A
@@ -37,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PinnedDigest,
                          ::testing::Values(PinnedPlay{1u, 9152049391692531714u},
                                            PinnedPlay{2u, 17480090010963398983u},
                                            PinnedPlay{3u, 6257942172879621488u},
-                                           PinnedPlay{20261213u, 15865306917743765779u}));
+                                           PinnedPlay{20261213u, 15865306917743765779u}),
+                         [](const ::testing::TestParamInfo<PinnedPlay>& info) {
+                           return "Seed" + std::to_string(info.param.seed);
+                         });
 
 // Digesting changes nothing of the play itself, and the same seed plays the same way twice.
 TEST(Digest, TellsPlaysApartAndLeavesThePlayAlone) {
