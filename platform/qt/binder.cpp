@@ -10,6 +10,7 @@
 #include "platform/qt/element_painter.h"
 #include "platform/qt/key_translation.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/surface.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/units.h"
@@ -113,6 +114,7 @@ void Binder::releaseWindow(Window& window) {
   if (top == nullptr) return;
   showOrder_.cancel(*top);
   releaseMenuItems(window.menuBar());
+  const std::vector<std::string> pictures = pictureKeysOf(window);
   for (Control* child : window.children()) unbind(*child, nullptr);
   top->detach();
   top->client().detach();
@@ -120,6 +122,30 @@ void Binder::releaseWindow(Window& window) {
   window.setObserver(nullptr);
   bound_.erase(&window);
   windows_.erase(std::find(windows_.begin(), windows_.end(), &window));
+  for (const std::string& key : pictures) {
+    if (!pictureShown(key)) forgetPicture(key);
+  }
+}
+
+std::vector<std::string> Binder::pictureKeysOf(const Window& window) {
+  std::vector<std::string> keys;
+  forEachControl(window, [&](Control& control) {
+    if (control.kind() == ControlKind::kImage) {
+      keys.push_back(static_cast<const Image&>(control).picture().key);
+    }
+  });
+  return keys;
+}
+
+bool Binder::pictureShown(const std::string& key) const {
+  for (const Window* window : windows_) {
+    if (window->icon().key == key) return true;
+  }
+  return std::any_of(bound_.begin(), bound_.end(), [&](const auto& entry) {
+    const Control& control = *entry.first;
+    return control.kind() == ControlKind::kImage &&
+           static_cast<const Image&>(control).picture().key == key;
+  });
 }
 
 void Binder::paintPendingNow() {

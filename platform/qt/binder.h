@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +73,10 @@ class Binder : public QObject, public ControlObserver {
   // `parent` is the surface to repaint where a drawn element was; nullptr when it goes too.
   void unbind(Control& control, Surface* parent);
   void forgetWidget(QWidget& widget);
+  // The picture keys of a window's images, and whether any window still bound shows a key as
+  // an image or as its icon.
+  static std::vector<std::string> pictureKeysOf(const Window& window);
+  bool pictureShown(const std::string& key) const;
   // Windowed children stand in front of drawn ones, and among themselves in model order.
   void restack(const Container& container);
   void applyTabOrder(const Window& window);

@@ -1,5 +1,6 @@
 #include "platform/qt/pictures.h"
 
+#include <QImage>
 #include <map>
 #include <utility>
 
@@ -12,24 +13,37 @@ QString resourcePath(const std::string& key, bool doubleSize) {
          (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
+// The pictures loaded so far, by key and whether drawn at twice the size. Kept here rather
+// than in QPixmapCache, which lets go of pictures now and then and would decode them again
+// while the game plays.
+std::map<std::pair<std::string, bool>, QPixmap>& loadedPictures() {
+  static std::map<std::pair<std::string, bool>, QPixmap> loaded;
+  return loaded;
+}
+
 }  // namespace
 
 const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio) {
-  // Kept here for the whole run rather than in QPixmapCache, which lets go of pictures now
-  // and then and would decode them again while the game plays.
-  static std::map<std::pair<std::string, bool>, QPixmap> loaded;
+  auto& loaded = loadedPictures();
   const bool sharp = devicePixelRatio > 1;
   auto found = loaded.find({key, sharp});
   if (found != loaded.end()) return found->second;
-  QPixmap pixmap;
-  if (!sharp) {
-    pixmap.load(resourcePath(key, false));
-  } else if (pixmap.load(resourcePath(key, true))) {
-    pixmap.setDevicePixelRatio(2);
-  } else {
-    pixmap = pixmapFor(key);
+  // Read as an image and made a pixmap here: QPixmap::load would keep a second reference in
+  // QPixmapCache, and a forgotten picture would stay in memory.
+  QPixmap pixmap = QPixmap::fromImage(QImage(resourcePath(key, sharp)));
+  if (sharp) {
+    if (pixmap.isNull()) {
+      pixmap = pixmapFor(key);
+    } else {
+      pixmap.setDevicePixelRatio(2);
+    }
   }
   return loaded.emplace(std::make_pair(key, sharp), std::move(pixmap)).first->second;
+}
+
+void forgetPicture(const std::string& key) {
+  loadedPictures().erase({key, false});
+  loadedPictures().erase({key, true});
 }
 
 }  // namespace platform::qt

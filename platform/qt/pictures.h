@@ -13,4 +13,8 @@ namespace platform::qt {
 // loaded at its first use and kept.
 const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio = 1);
 
+// Lets go of the loaded picture of a key, at every pixel ratio: a picture only a closed window
+// showed, as the startup screen's, need not stay in memory. A later use loads it again.
+void forgetPicture(const std::string& key);
+
 }  // namespace platform::qt

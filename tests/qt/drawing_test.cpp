@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/controls.h"
+#include "platform/qt/pictures.h"
 #include "qt_test_support.h"
 
 namespace platform::qt::testing {
@@ -173,6 +174,33 @@ TEST_F(DrawingTest, ImagesDrawTheirPictureUnstretchedOrStretched) {
   EXPECT_EQ(count(image, QRect(40, 10, 6, 8), colors::kRed), 48);
   EXPECT_EQ(count(image, QRect(46, 10, 6, 8), colors::kBlue), 48);
   EXPECT_EQ(count(image, QRect(70, 10, 6, 4), kBack), 24);
+}
+
+// A window's pictures go with it when it unloads, as the startup screen's large one does, unless
+// a window still loaded shows them; a picture loaded afresh is a new pixmap.
+TEST_F(DrawingTest, UnloadingAWindowLetsGoOfThePicturesOnlyItShowed) {
+  Window other{qt, "Other"};
+  other.setRect(pixelRect(0, 0, 60, 40));
+  Image kept("imgKept");
+  kept.setPicture(testTile());
+  other.add(kept);
+  Image shared("imgShared");
+  shared.setPicture(testTile());
+  Image own("imgOwn");
+  own.setPicture(Picture{"qt_test_strip", 5 * 15.0, 3 * 15.0});
+  window.add(shared);
+  window.add(own);
+  showWindow(window);
+  showWindow(other);
+  const qint64 tileBefore = pixmapFor(testTile().key).cacheKey();
+  const qint64 ownBefore = pixmapFor("qt_test_strip").cacheKey();
+  ASSERT_FALSE(pixmapFor("qt_test_strip").isNull());
+
+  window.unload();
+  EXPECT_EQ(pixmapFor(testTile().key).cacheKey(), tileBefore);
+  EXPECT_NE(pixmapFor("qt_test_strip").cacheKey(), ownBefore);
+  EXPECT_EQ(pixmapFor("qt_test_strip").size(), QSize(5, 3));
+  other.unload();
 }
 
 TEST_F(DrawingTest, SunkenAreaFramesItsLayerAndPlotsAtTheInnerOffset) {
