@@ -303,8 +303,8 @@ TEST_P(AutoActivateOption, IsWrittenWhenClickedAndReadAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Helm, AutoActivateOption,
                          ::testing::Values(AutoActivateCase{false, true, "True", true},
                                            AutoActivateCase{true, true, nullptr, false}),
-                         [](const ::testing::TestParamInfo<AutoActivateCase>& info) {
-                           return info.param.brokenStore ? "BrokenStore" : "WorkingStore";
+                         [](const ::testing::TestParamInfo<AutoActivateCase>& param) {
+                           return param.param.brokenStore ? "BrokenStore" : "WorkingStore";
                          });
 
 TEST(AutoActivateOptionOff, IsWrittenAsFalse) {

@@ -19,8 +19,8 @@ TEST_P(ShortSoak, KeepsEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShortSoak, ::testing::Values(1u, 2u, 3u, 20261213u),
-                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
-                           return "Seed" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<std::uint64_t>& param) {
+                           return "Seed" + std::to_string(param.param);
                          });
 
 // The digest of a few virtual minutes of play on each seed, taken before the code was reshaped:
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PinnedDigest,
                                            PinnedPlay{2u, 17480090010963398983u},
                                            PinnedPlay{3u, 6257942172879621488u},
                                            PinnedPlay{20261213u, 15865306917743765779u}),
-                         [](const ::testing::TestParamInfo<PinnedPlay>& info) {
-                           return "Seed" + std::to_string(info.param.seed);
+                         [](const ::testing::TestParamInfo<PinnedPlay>& param) {
+                           return "Seed" + std::to_string(param.param.seed);
                          });
 
 // Digesting changes nothing of the play itself, and the same seed plays the same way twice.
