@@ -47,4 +47,25 @@ bool transfer(GoodsTable& from, GoodsTable& to, std::string_view name) {
   return to.put(item);
 }
 
+CargoTable& CargoTable::operator=(const CargoTable& other) {
+  if (this == &other) return *this;
+  for (std::size_t object = 0; object < tables_.size(); ++object) {
+    const GoodsTable* table = other.tables_[object].get();
+    tables_[object] = table != nullptr ? std::make_unique<GoodsTable>(*table) : nullptr;
+  }
+  return *this;
+}
+
+GoodsTable& CargoTable::of(int object) {
+  std::unique_ptr<GoodsTable>& table = tables_.at(object);
+  if (table == nullptr) table = std::make_unique<GoodsTable>();
+  return *table;
+}
+
+const GoodsTable& CargoTable::of(int object) const {
+  static const GoodsTable kEmpty;
+  const GoodsTable* table = tables_.at(object).get();
+  return table != nullptr ? *table : kEmpty;
+}
+
 }  // namespace cargo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +47,24 @@ class CargoTable {
  public:
   static constexpr int kObjects = rulebook::kObjectCapacity;
 
-  GoodsTable& of(int object) { return tables_.at(object); }
-  const GoodsTable& of(int object) const { return tables_.at(object); }
+  CargoTable() = default;
+  CargoTable(const CargoTable& other) { *this = other; }
+  CargoTable& operator=(const CargoTable& other);
+  CargoTable(CargoTable&&) = default;
+  CargoTable& operator=(CargoTable&&) = default;
+  ~CargoTable() = default;
+
+  // An object's table; one never used before starts empty.
+  GoodsTable& of(int object);
+  // An object's table; one never used holds nothing.
+  const GoodsTable& of(int object) const;
   std::string& operator()(int slot, int object) { return of(object)[slot]; }
   const std::string& operator()(int slot, int object) const { return of(object)[slot]; }
 
  private:
-  std::array<GoodsTable, kObjects + 1> tables_{};
+  // Only the planets and ships in play ever carry goods, a few of the objects there may be: a
+  // table is made at an object's first use rather than all of them up front (0.8 MB).
+  std::array<std::unique_ptr<GoodsTable>, kObjects + 1> tables_{};
 };
 
 }  // namespace cargo

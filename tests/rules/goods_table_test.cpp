@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,28 @@ TEST(Transfer, TakesTheNameFromTheSlotItEmpties) {
   EXPECT_TRUE(transfer(from, to, from[1]));
   EXPECT_EQ(to[1], "Romulan ale");
   EXPECT_TRUE(from[1].empty());
+}
+
+// Every object from 0 to the capacity has a table, empty until used, and no other object has
+// one; a copy holds the same goods and changes apart from the original.
+TEST(CargoTable, HoldsATableForEveryObjectAndCopiesWhole) {
+  CargoTable cargo;
+  const CargoTable& unused = cargo;
+  EXPECT_TRUE(unused.of(CargoTable::kObjects).items().empty());
+  EXPECT_THROW(cargo.of(CargoTable::kObjects + 1), std::out_of_range);
+  EXPECT_THROW(unused.of(-1), std::out_of_range);
+
+  cargo(2, 7) = "Dilithium";
+  CargoTable copy = cargo;
+  copy(2, 7) = "Tribbles";
+  copy(1, 9) = "Latinum";
+  EXPECT_EQ(cargo(2, 7), "Dilithium");
+  EXPECT_TRUE(unused.of(9).items().empty());
+  EXPECT_EQ(copy.of(7).items(), Slots{"Tribbles"});
+  cargo = copy;
+  EXPECT_EQ(cargo.of(9).items(), Slots{"Latinum"});
+  copy(1, 9).clear();
+  EXPECT_EQ(cargo(1, 9), "Latinum");
 }
 
 }  // namespace
