@@ -3,6 +3,7 @@
 // watches them through one observer and draws them, schedules them or binds widgets to them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,8 +40,11 @@ class ControlObserver {
   virtual ~ControlObserver() = default;
   // Place, size, visibility or look changed.
   virtual void controlChanged(Control&) {}
-  // Pixels of a drawing area's layer changed, in layer pixels, inclusive bounds.
-  virtual void pixelsChanged(Control&, int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/) {}
+  // One pixel of a drawing area's layer took a new colour, in layer pixels; `before` is the
+  // value it held until then (0xAARRGGBB, 0 where nothing was drawn).
+  virtual void pixelChanged(Control&, int /*x*/, int /*y*/, std::uint32_t /*before*/) {}
+  // Every pixel of a drawing area's layer was cleared.
+  virtual void layerCleared(Control&) {}
   // A control was put into, or taken out of, a bound container at run time.
   virtual void childAdded(Container&, Control&) {}
   virtual void childRemoved(Container&, Control&) {}

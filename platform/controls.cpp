@@ -146,11 +146,7 @@ void DrawingArea::fitLayer() {
 void DrawingArea::plot(double x, double y, Color color) {
   ++plotCount_;
   fitLayer();
-  const int px = numbers::twipsToPixel(x);
-  const int py = numbers::twipsToPixel(y);
-  if (layer_.set(px, py, color) && observer() != nullptr) {
-    observer()->pixelsChanged(*this, px, py, px, py);
-  }
+  setPixel(numbers::twipsToPixel(x), numbers::twipsToPixel(y), color);
 }
 
 void DrawingArea::line(double x1, double y1, double x2, double y2, Color color) {
@@ -160,18 +156,20 @@ void DrawingArea::line(double x1, double y1, double x2, double y2, Color color) 
   const int px2 = numbers::twipsToPixel(x2);
   const int py2 = numbers::twipsToPixel(y2);
   // Only the pixels that change are repainted, not the box around a slanted line.
-  PixelLayer::forEachLinePixel(px1, py1, px2, py2, [&](int x, int y) {
-    if (layer_.set(x, y, color) && observer() != nullptr)
-      observer()->pixelsChanged(*this, x, y, x, y);
-  });
+  PixelLayer::forEachLinePixel(px1, py1, px2, py2, [&](int x, int y) { setPixel(x, y, color); });
+}
+
+void DrawingArea::setPixel(int x, int y, Color color) {
+  const PixelLayer::Pixel before = layer_.pixel(x, y);
+  if (layer_.set(x, y, color) && observer() != nullptr) {
+    observer()->pixelChanged(*this, x, y, before);
+  }
 }
 
 void DrawingArea::clear() {
   fitLayer();
   layer_.clear();
-  if (observer() != nullptr) {
-    observer()->pixelsChanged(*this, 0, 0, layer_.width() - 1, layer_.height() - 1);
-  }
+  if (observer() != nullptr) observer()->layerCleared(*this);
 }
 
 Color DrawingArea::colorAt(double x, double y) const {

@@ -137,6 +137,8 @@ class DrawingArea : public Control, public Container {
  private:
   // Sizes the layer to the inner area; cheap when the size is what it was fitted to.
   void fitLayer();
+  // Sets one layer pixel and tells the observer when its colour changed.
+  void setPixel(int x, int y, Color color);
   Color backColor_ = colors::kWhite;
   Rect fittedTo_{0, 0, -1, -1};
   bool fittedSunken_ = false;

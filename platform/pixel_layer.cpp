@@ -20,17 +20,19 @@ bool PixelLayer::set(int x, int y, Color color) {
   return true;
 }
 
+PixelLayer::Pixel PixelLayer::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                 static_cast<std::size_t>(x)];
+}
+
 bool PixelLayer::drawn(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-  return (pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                  static_cast<std::size_t>(x)] >>
-          24) != 0;
+  return (pixel(x, y) >> 24) != 0;
 }
 
 Color PixelLayer::at(int x, int y) const {
   if (!drawn(x, y)) return {};
-  const Pixel p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                          static_cast<std::size_t>(x)];
+  const Pixel p = pixel(x, y);
   return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                static_cast<std::uint8_t>(p)};
 }

@@ -284,10 +284,16 @@ void Binder::controlChanged(Control& control) {
   if (bound.surface != nullptr) bound.surface->update();
 }
 
-void Binder::pixelsChanged(Control& control, int x0, int y0, int x1, int y1) {
+void Binder::pixelChanged(Control& control, int x, int y, std::uint32_t before) {
   auto found = bound_.find(&control);
   if (found == bound_.end() || found->second.surface == nullptr) return;
-  found->second.surface->layerChanged(QRect(QPoint(x0, y0), QPoint(x1, y1)));
+  found->second.surface->pixelChanged(x, y, before);
+}
+
+void Binder::layerCleared(Control& control) {
+  auto found = bound_.find(&control);
+  if (found == bound_.end() || found->second.surface == nullptr) return;
+  found->second.surface->layerCleared();
 }
 
 void Binder::childAdded(Container& container, Control& child) {

@@ -62,7 +62,8 @@ class Binder : public QObject, public ControlObserver {
 
   // ControlObserver
   void controlChanged(Control& control) override;
-  void pixelsChanged(Control& control, int x0, int y0, int x1, int y1) override;
+  void pixelChanged(Control& control, int x, int y, std::uint32_t before) override;
+  void layerCleared(Control& control) override;
   void childAdded(Container& container, Control& child) override;
   void childRemoved(Container& container, Control& child) override;
   void timerRestarted(Timer& timer) override { timers_.restart(timer); }

@@ -152,8 +152,19 @@ void Surface::invalidate(const QRegion& region) {
   }
 }
 
-void Surface::layerChanged(const QRect& layerRect) {
-  changedPixels_.push_back(layerRect);
+void Surface::pixelChanged(int x, int y, QRgb before) {
+  if (container_ == nullptr || container_->self().kind() != ControlKind::kDrawingArea) return;
+  const int width = static_cast<const DrawingArea&>(container_->self()).layer().width();
+  changedPixels_.emplace_back(y * width + x, before);
+  queueFlush();
+}
+
+void Surface::layerCleared() {
+  layerCleared_ = true;
+  queueFlush();
+}
+
+void Surface::queueFlush() {
   if (flushQueued_) return;
   flushQueued_ = true;
   QMetaObject::invokeMethod(this, &Surface::flushLayer, Qt::QueuedConnection);
@@ -164,31 +175,34 @@ void Surface::flushLayer() {
   if (container_ == nullptr || container_->self().kind() != ControlKind::kDrawingArea) return;
   const PixelLayer& layer = static_cast<const DrawingArea&>(container_->self()).layer();
   const QPoint origin = innerOrigin();
-  const QImage pixels = layerImage(layer);
-  if (shown_.size() != pixels.size()) {
-    shown_ = pixels.copy();
-    invalidate(QRect(origin, pixels.size()));
+  const QSize size(layer.width(), layer.height());
+  if (std::exchange(layerCleared_, false) || size != shownSize_) {
+    shownSize_ = size;
     changedPixels_.clear();
+    invalidate(QRect(origin, size));
     return;
   }
-  // The changed pixels of each row, as runs: the stars of a view or the ships of a chart are
-  // scattered points, and a region of just those points is far less to paint and to send to
-  // the display than the rectangle around them.
+  // A pixel changed more than once since the last flush showed the first value noted for it;
+  // only the pixels whose colour now differs from that are repainted. They go as runs of each
+  // row: the stars of a view or the ships of a chart are scattered points, and a region of
+  // just those points is far less to paint and to send to the display than the rectangle
+  // around them.
+  std::stable_sort(changedPixels_.begin(), changedPixels_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const PixelLayer::Pixel* now = layer.data();
+  const int count = size.width() * size.height();
   std::vector<QRect> runs;
-  for (const QRect& changed : changedPixels_) {
-    const QRect inside = changed & pixels.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-      const auto* now = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-      auto* seen = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-      for (int x = inside.left(); x <= inside.right(); ++x) {
-        if (now[x] == seen[x]) continue;
-        seen[x] = now[x];
-        if (!runs.empty() && runs.back().top() == y && runs.back().right() == x - 1) {
-          runs.back().setRight(x);
-        } else {
-          runs.emplace_back(x, y, 1, 1);
-        }
-      }
+  int previous = -1;
+  for (const auto& [index, before] : changedPixels_) {
+    const bool repeated = index == previous;
+    previous = index;
+    if (repeated || index >= count || now[index] == before) continue;
+    const int x = index % size.width();
+    const int y = index / size.width();
+    if (!runs.empty() && runs.back().top() == y && runs.back().right() == x - 1) {
+      runs.back().setRight(x);
+    } else {
+      runs.emplace_back(x, y, 1, 1);
     }
   }
   changedPixels_.clear();

@@ -3,9 +3,10 @@
 // turns mouse actions on it into the model's clicks, double-clicks and button releases.
 #pragma once
 
-#include <QImage>
+#include <QRgb>
 #include <QRect>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -22,10 +23,12 @@ class Surface : public QWidget {
   // that they merge into one rectangle, so many scattered points never make a costly region.
   void invalidate(const QRect& rect);
   void invalidate(const QRegion& region);
-  // Notes pixels of a drawing area's layer that changed, in layer pixels. Before the next
-  // paint they are compared with what the screen shows, so that a point erased and plotted
-  // again in the same turn costs no repaint.
-  void layerChanged(const QRect& layerRect);
+  // Notes a pixel of a drawing area's layer that changed, in layer pixels, with the value it
+  // held before. Before the next paint each is compared with what it was at the last paint,
+  // so that a point erased and plotted again in the same turn costs no repaint.
+  void pixelChanged(int x, int y, QRgb before);
+  // Notes that the whole layer changed.
+  void layerCleared();
   // Asks for the repaint of every noted layer pixel that differs from the screen.
   void flushLayer();
   // Forgets the container: the widget is about to go and must not reach the model again.
@@ -45,9 +48,14 @@ class Surface : public QWidget {
   // The part asked for since the last paint, and in how many pieces.
   QRect pending_;
   int pendingPieces_ = 0;
-  // Layer pixels changed since the last flush, and the layer as the screen shows it.
-  std::vector<QRect> changedPixels_;
-  QImage shown_;
+  // The layer pixels changed since the last flush, as an index into the layer and the value
+  // before the change, in the order of the changes; whether the whole layer changed; and the
+  // size of the layer the screen shows.
+  std::vector<std::pair<int, QRgb>> changedPixels_;
+  bool layerCleared_ = false;
+  QSize shownSize_;
+  // Queues the flush of the layer's changes for when the turn ends.
+  void queueFlush();
   bool flushQueued_ = false;
   // The element a button went down on; a left button's release over it makes a click.
   Control* pressed_ = nullptr;

@@ -248,9 +248,7 @@ struct RepaintCounter : platform::ControlObserver {
   int changes = 0;
   int pixels = 0;
   void controlChanged(platform::Control&) override { ++changes; }
-  void pixelsChanged(platform::Control&, int x0, int y0, int x1, int y1) override {
-    pixels += (x1 - x0 + 1) * (y1 - y0 + 1);
-  }
+  void pixelChanged(platform::Control&, int, int, std::uint32_t) override { ++pixels; }
 };
 
 TEST_F(ViewRefresh, RepaintsOnlyWhatChanged) {
