@@ -248,7 +248,11 @@ void Binder::syncPointer(const Window& window) {
 }
 
 Surface* Binder::surfaceOf(const Container& container) const {
-  auto found = bound_.find(&container.self());
+  return boundSurface(container.self());
+}
+
+Surface* Binder::boundSurface(const Control& control) const {
+  auto found = bound_.find(&control);
   return found != bound_.end() ? found->second.surface : nullptr;
 }
 
@@ -285,15 +289,11 @@ void Binder::controlChanged(Control& control) {
 }
 
 void Binder::pixelChanged(Control& control, int x, int y, std::uint32_t before) {
-  auto found = bound_.find(&control);
-  if (found == bound_.end() || found->second.surface == nullptr) return;
-  found->second.surface->pixelChanged(x, y, before);
+  if (Surface* surface = boundSurface(control)) surface->pixelChanged(x, y, before);
 }
 
 void Binder::layerCleared(Control& control) {
-  auto found = bound_.find(&control);
-  if (found == bound_.end() || found->second.surface == nullptr) return;
-  found->second.surface->layerCleared();
+  if (Surface* surface = boundSurface(control)) surface->layerCleared();
 }
 
 void Binder::childAdded(Container& container, Control& child) {

@@ -83,6 +83,8 @@ class Binder : public QObject, public ControlObserver {
   void applyTabOrder(const Window& window);
   void syncPointer(const Window& window);
   Surface* surfaceOf(const Container& container) const;
+  // The surface bound to a control that is a container; nullptr for any other.
+  Surface* boundSurface(const Control& control) const;
   TopLevelWindow* topLevelOf(const Window& window) const;
   bool routeKey(QWidget& receiver, const QKeyEvent& event);
   void noteFocus(QObject& receiver);

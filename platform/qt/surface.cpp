@@ -89,26 +89,6 @@ QImage layerImage(const PixelLayer& layer) {
                 layer.width() * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
-// A region of one-pixel-high runs, given in any order and possibly overlapping.
-QRegion regionOf(std::vector<QRect>& runs) {
-  std::sort(runs.begin(), runs.end(), [](const QRect& a, const QRect& b) {
-    return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-  });
-  // Rows in order, each row's runs apart and not touching, as QRegion::setRects needs them.
-  std::vector<QRect> merged;
-  for (const QRect& run : runs) {
-    if (!merged.empty() && merged.back().top() == run.top() &&
-        run.left() <= merged.back().right() + 1) {
-      merged.back().setRight(std::max(merged.back().right(), run.right()));
-    } else {
-      merged.push_back(run);
-    }
-  }
-  QRegion region;
-  region.setRects(merged.data(), static_cast<int>(merged.size()));
-  return region;
-}
-
 int buttonBits(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -206,7 +186,11 @@ void Surface::flushLayer() {
     }
   }
   changedPixels_.clear();
-  if (!runs.empty()) invalidate(regionOf(runs).translated(origin));
+  if (runs.empty()) return;
+  // Rows in order, each row's runs apart and not touching, as QRegion::setRects needs them.
+  QRegion region;
+  region.setRects(runs.data(), static_cast<int>(runs.size()));
+  invalidate(region.translated(origin));
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
