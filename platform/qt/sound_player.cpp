@@ -1,90 +1,110 @@
 #include "platform/qt/sound_player.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QMediaDevices>
+#include <QFileInfo>
+#include <algorithm>
+#include <csignal>
+#include <utility>
 
 namespace platform::qt {
 namespace {
 
-// How long the end of the program waits for the worker before leaving it to the exit.
-constexpr int kWorkerExitWaitMs = 2000;
+// How long the end of the program waits for a stopped player to end.
+constexpr int kPlayerExitWaitMs = 1000;
 
-QAudioFormat::SampleFormat sampleFormatOf(int bitsPerSample) {
+// The player's name for a sample format, or nothing when it has none.
+QString sampleFormatOf(int bitsPerSample) {
   switch (bitsPerSample) {
     case 8:
-      return QAudioFormat::UInt8;
+      return QStringLiteral("u8");
     case 16:
-      return QAudioFormat::Int16;
+      return QStringLiteral("s16le");
     case 32:
-      return QAudioFormat::Int32;
+      return QStringLiteral("s32le");
     default:
-      return QAudioFormat::Unknown;
+      return {};
   }
+}
+
+// An anonymous in-memory file holding the sound's samples, or -1. The player reads it as its
+// standard input, all of it at once: nothing here has to feed it while the game's thread
+// sleeps.
+int samplesFile(const QString& path, const WavInfo& info) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || !file.seek(static_cast<qint64>(info.dataOffset))) {
+    return -1;
+  }
+  const QByteArray samples = file.read(static_cast<qint64>(info.dataBytes));
+  const int fd = memfd_create("quorvane-sound", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  qsizetype written = 0;
+  while (written < samples.size()) {
+    const ssize_t n = ::write(fd, samples.constData() + written,
+                              static_cast<std::size_t>(samples.size() - written));
+    if (n <= 0) {
+      ::close(fd);
+      return -1;
+    }
+    written += n;
+  }
+  return fd;
+}
+
+// Raw samples of the format given, named after the file on the sound server.
+QStringList playerArguments(const QString& path, const WavInfo& info, const QString& format) {
+  return {QStringLiteral("--playback"),
+          QStringLiteral("--raw"),
+          QStringLiteral("--format=") + format,
+          QStringLiteral("--rate=%1").arg(info.sampleRate),
+          QStringLiteral("--channels=%1").arg(info.channels),
+          QStringLiteral("--client-name=Quorvane"),
+          QStringLiteral("--stream-name=") + QFileInfo(path).completeBaseName()};
 }
 
 }  // namespace
 
-// Lives on the worker thread; every call reaches it as a queued call.
-class SoundWorker : public QObject {
- public:
-  void play(const QString& path, const WavInfo& info) {
-    stop();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(static_cast<qint64>(info.dataOffset))) {
-      return;
-    }
-    samples_.setData(file.read(static_cast<qint64>(info.dataBytes)));
-    samples_.open(QIODevice::ReadOnly);
-    QAudioFormat format;
-    format.setSampleRate(info.sampleRate);
-    format.setChannelCount(info.channels);
-    format.setSampleFormat(sampleFormatOf(info.bitsPerSample));
-    output_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-    output_->start(&samples_);
-  }
-
-  void stop() {
-    if (output_ != nullptr) {
-      output_->stop();
-      delete output_;
-      output_ = nullptr;
-    }
-    samples_.close();
-  }
-
- private:
-  QAudioSink* output_ = nullptr;
-  QBuffer samples_;  // the sound playing, read by the output
-};
-
-SoundPlayer::SoundPlayer() : thread_(std::make_unique<QThread>()), worker_(new SoundWorker) {
-  thread_->setObjectName(QStringLiteral("Sound"));
-  worker_->moveToThread(thread_.get());
-  QObject::connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
-  thread_->start();
-}
+SoundPlayer::SoundPlayer(QString program) : program_(std::move(program)) {}
 
 SoundPlayer::~SoundPlayer() {
   stop();
-  thread_->quit();
-  if (!thread_->wait(QDeadlineTimer(kWorkerExitWaitMs))) {
-    // A sound system that does not let go must not hold up the end of the program: the
-    // thread is left running and ends with the process.
-    static_cast<void>(thread_.release());
+  for (const std::unique_ptr<QProcess>& player : ending_) {
+    player->waitForFinished(kPlayerExitWaitMs);
   }
 }
 
 void SoundPlayer::play(const QString& path, const WavInfo& info) {
-  QMetaObject::invokeMethod(
-      worker_, [worker = worker_, path, info] { worker->play(path, info); }, Qt::QueuedConnection);
+  stop();
+  const QString format = sampleFormatOf(info.bitsPerSample);
+  if (format.isEmpty()) return;
+  const int samples = samplesFile(path, info);
+  if (samples < 0) return;
+  playing_ = std::make_unique<QProcess>();
+  // The player opens its own reading of the samples, from the start, as its standard input.
+  playing_->setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(samples));
+  playing_->setStandardOutputFile(QProcess::nullDevice());
+  playing_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The player ends with the game, however the game ends.
+  playing_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  playing_->start(program_, playerArguments(path, info, format));
+  ::close(samples);
 }
 
 void SoundPlayer::stop() {
-  QMetaObject::invokeMethod(
-      worker_, [worker = worker_] { worker->stop(); }, Qt::QueuedConnection);
+  forgetEnded();
+  if (playing_ == nullptr) return;
+  playing_->kill();
+  // Its end is seen by the event loop later; nothing here waits for it.
+  ending_.push_back(std::move(playing_));
+}
+
+void SoundPlayer::forgetEnded() {
+  std::erase_if(ending_, [](const std::unique_ptr<QProcess>& player) {
+    return player->state() == QProcess::NotRunning;
+  });
 }
 
 }  // namespace platform::qt

@@ -1,26 +1,28 @@
-// Plays sounds on a worker thread, so that a game that holds its own thread on purpose (a
-// sound waited to its end, a line kept on the screen) does not stall them. The samples go to
-// the audio output as the WAV header reader found them: no other decoder reads the file, so a
-// file that claims more than it holds plays what it holds. With no sound server it plays
-// nothing and hangs nothing.
+// Plays sounds through the sound server's own player, pacat, one short-lived process a sound.
+// The sound stack is loaded only while a sound plays, in that process, instead of for the
+// whole game in this one; and the sound plays on while the game holds its own thread on
+// purpose (a sound waited to its end, a line kept on the screen). The player gets the samples
+// raw, as the WAV header reader found them: no other decoder reads the file, so a file that
+// claims more than it holds plays what it holds. With no sound server, or no player, it plays
+// nothing and hangs nothing; and no sound outlives the game.
 #pragma once
 
+#include <QProcess>
 #include <QString>
-#include <QThread>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/wav_info.h"
 
 namespace platform::qt {
 
-class SoundWorker;
-
 class SoundPlayer {
  public:
-  SoundPlayer();
+  // The player is looked up on PATH; tests give one of their own.
+  explicit SoundPlayer(QString program = QStringLiteral("pacat"));
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
-  // Stops the sound and ends the worker, waiting for it a bounded time only.
+  // Stops the sound, waiting a bounded time for its player to end.
   ~SoundPlayer();
 
   // Plays the samples of a file read by readWavInfo; replaces any sound still playing.
@@ -28,8 +30,12 @@ class SoundPlayer {
   void stop();
 
  private:
-  std::unique_ptr<QThread> thread_;
-  SoundWorker* worker_;
+  // Forgets the players stopped before that have ended.
+  void forgetEnded();
+
+  QString program_;
+  std::unique_ptr<QProcess> playing_;
+  std::vector<std::unique_ptr<QProcess>> ending_;  // stopped, their end not yet seen
 };
 
 }  // namespace platform::qt
