@@ -7,11 +7,14 @@ namespace platform {
 void PixelLayer::resize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  pixels_ = {};
 }
 
 bool PixelLayer::set(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  if (pixels_.empty()) {
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  }
   const Pixel value = 0xFF000000u | (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | Pixel{color.b};
   Pixel& pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                          static_cast<std::size_t>(x)];
@@ -21,7 +24,7 @@ bool PixelLayer::set(int x, int y, Color color) {
 }
 
 PixelLayer::Pixel PixelLayer::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return 0;
   return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                  static_cast<std::size_t>(x)];
 }

@@ -25,6 +25,9 @@ class PixelLayer {
   Pixel pixel(int x, int y) const;
   Color at(int x, int y) const;
   void clear();
+  // The pixels, row by row; none until the first pixel is drawn, so that the many areas
+  // nothing is ever drawn on hold no memory.
+  bool empty() const { return pixels_.empty(); }
   const Pixel* data() const { return pixels_.data(); }
 
   // Calls plot(x, y) for every pixel of the line from (x0, y0) to (x1, y1), ends included.

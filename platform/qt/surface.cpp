@@ -210,7 +210,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     const auto& area = static_cast<const DrawingArea&>(self);
     if (area.sunkenBorder()) paintSunkenFrame(painter, rect());
     const PixelLayer& layer = area.layer();
-    if (layer.width() > 0 && layer.height() > 0) {
+    if (!layer.empty()) {
       // Un-drawn pixels are transparent.
       const QImage pixels = layerImage(layer);
       const QRect layerArea(origin, pixels.size());

@@ -1,6 +1,7 @@
 #include "tests/soak/world_digest.h"
 
 #include <bit>
+#include <string>
 
 #include "platform/sim/sim_platform.h"
 #include "platform/timer.h"
@@ -30,10 +31,14 @@ void addPicture(Digest& digest, const platform::Picture& picture) {
 void addLayer(Digest& digest, const platform::PixelLayer& layer) {
   digest.add(static_cast<std::int64_t>(layer.width()));
   digest.add(static_cast<std::int64_t>(layer.height()));
-  const auto count =
-      static_cast<std::size_t>(layer.width()) * static_cast<std::size_t>(layer.height());
-  digest.add(std::string_view(reinterpret_cast<const char*>(layer.data()),
-                              count * sizeof(platform::PixelLayer::Pixel)));
+  const auto bytes = static_cast<std::size_t>(layer.width()) *
+                     static_cast<std::size_t>(layer.height()) * sizeof(platform::PixelLayer::Pixel);
+  // A layer nothing was drawn on holds no pixels yet; it reads as the blank pixels it stands for.
+  if (layer.empty()) {
+    digest.add(std::string(bytes, '\0'));
+  } else {
+    digest.add(std::string_view(reinterpret_cast<const char*>(layer.data()), bytes));
+  }
 }
 
 // What one control shows: its place and flags, then what its kind adds.
