@@ -4,12 +4,15 @@
 #include <map>
 #include <utility>
 
+#include "platform/qt/game_data_directory.h"
+
 namespace platform::qt {
 namespace {
 
-// Where the program embeds the picture of a key, at its size or drawn at twice its size.
-QString resourcePath(const std::string& key, bool doubleSize) {
-  return QStringLiteral(":/pictures/") + QString::fromStdString(key) +
+// The file of the picture of a key, at its size or drawn at twice its size.
+QString picturePath(const std::string& key, bool doubleSize) {
+  static const QString directory = QString::fromStdString(gameDataDirectory()) + "pictures/";
+  return directory + QString::fromStdString(key) +
          (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
@@ -30,7 +33,7 @@ const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio) {
   if (found != loaded.end()) return found->second;
   // Read as an image and made a pixmap here: QPixmap::load would keep a second reference in
   // QPixmapCache, and a forgotten picture would stay in memory.
-  QPixmap pixmap = QPixmap::fromImage(QImage(resourcePath(key, sharp)));
+  QPixmap pixmap = QPixmap::fromImage(QImage(picturePath(key, sharp)));
   if (sharp) {
     if (pixmap.isNull()) {
       pixmap = pixmapFor(key);

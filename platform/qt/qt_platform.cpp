@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/game_data_directory.h"
 #include "platform/qt/settings_store.h"
 #include "platform/qt/sound_path.h"
 #include "platform/qt/units.h"
@@ -101,8 +102,7 @@ void QtPlatform::messageBox(std::string_view text, std::string_view caption) {
 }
 
 std::string QtPlatform::programDirectory() {
-  // The game's own files: beside the program in its build folder, under share/ when installed.
-  return gameDataDirectory(QCoreApplication::applicationDirPath().toStdString() + "/");
+  return gameDataDirectory();
 }
 
 void QtPlatform::endProgram() {

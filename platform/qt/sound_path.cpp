@@ -32,12 +32,6 @@ std::string findInDirectory(const std::string& directory, std::string_view name)
 
 }  // namespace
 
-std::string gameDataDirectory(const std::string& executableDirectory) {
-  const QDir installed(QString::fromStdString(executableDirectory + "../share/quorvane"));
-  if (installed.exists()) return installed.canonicalPath().toStdString() + "/";
-  return executableDirectory;
-}
-
 std::string resolveSoundPath(std::string_view path, const std::string& programDirectory,
                              const std::string& workingDirectory) {
   const std::string_view name = fileNameOf(path);

@@ -13,8 +13,4 @@ namespace platform::qt {
 std::string resolveSoundPath(std::string_view path, const std::string& programDirectory,
                              const std::string& workingDirectory);
 
-// Where the game's sounds lie for a program in a directory: beside it when run from its build
-// folder, or in ../share/quorvane/ when installed. Both end in a separator.
-std::string gameDataDirectory(const std::string& executableDirectory);
-
 }  // namespace platform::qt

@@ -3,8 +3,8 @@
 // turns mouse actions on it into the model's clicks, double-clicks and button releases.
 #pragma once
 
-#include <QRgb>
 #include <QRect>
+#include <QRgb>
 #include <QWidget>
 #include <utility>
 #include <vector>

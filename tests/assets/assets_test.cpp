@@ -56,12 +56,12 @@ std::vector<PictureSize> expectedPictures() {
   return pictures;
 }
 
-QString resourcePath(const std::string& key) {
-  return QString::fromStdString(":/pictures/" + key + ".png");
+QString picturePath(const std::string& key) {
+  return QString::fromStdString(std::string(QUORVANE_PICTURES_DIR) + "/" + key + ".png");
 }
 
 QImage loadPicture(const std::string& key) {
-  return QImage(resourcePath(key)).convertToFormat(QImage::Format_RGB32);
+  return QImage(picturePath(key)).convertToFormat(QImage::Format_RGB32);
 }
 
 int distinctColours(const QImage& image) {
@@ -106,7 +106,7 @@ TEST(PictureCatalog, ListsExactlyTheExpectedPicturesAtTheirSizes) {
 
 TEST(PictureCatalog, EveryKeyHasAnEmbeddedPicture) {
   for (const assets::PictureEntry& entry : assets::pictureCatalog()) {
-    EXPECT_TRUE(QFile::exists(resourcePath(std::string(entry.key)))) << entry.key;
+    EXPECT_TRUE(QFile::exists(picturePath(std::string(entry.key)))) << entry.key;
   }
 }
 
@@ -114,12 +114,12 @@ class EmbeddedPicture : public testing::TestWithParam<PictureSize> {};
 
 TEST_P(EmbeddedPicture, LoadsFromResourcesAtItsSize) {
   const PictureSize& expected = GetParam();
-  const QImage image(resourcePath(expected.key));
-  ASSERT_FALSE(image.isNull()) << "cannot load " << resourcePath(expected.key).toStdString();
+  const QImage image(picturePath(expected.key));
+  ASSERT_FALSE(image.isNull()) << "cannot load " << picturePath(expected.key).toStdString();
   EXPECT_EQ(image.width(), expected.width);
   EXPECT_EQ(image.height(), expected.height);
   // The source for screens of twice the density: drawn afresh at twice the size.
-  const QString doubled = resourcePath(expected.key).replace(".png", "@2x.png");
+  const QString doubled = picturePath(expected.key).replace(".png", "@2x.png");
   const QImage sharp(doubled);
   ASSERT_FALSE(sharp.isNull()) << "cannot load " << doubled.toStdString();
   EXPECT_EQ(sharp.size(), image.size() * 2);

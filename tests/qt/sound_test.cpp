@@ -8,6 +8,7 @@
 #include <QThread>
 #include <string>
 
+#include "platform/qt/game_data_directory.h"
 #include "platform/qt/sound_path.h"
 #include "qt_test_support.h"
 #include "wav_bytes.h"

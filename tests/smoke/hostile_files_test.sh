@@ -186,13 +186,14 @@ play_a_game() {
   close_and_expect_end "$main"
 }
 
-# Runs one case: a copy of the program with its sounds, spoiled as the case says.
+# Runs one case: a copy of the program with its pictures and sounds, spoiled as the case says.
 run_case() {
   local name=$1
   local folder="$work/$name"
   mkdir -p "$folder/bin"
   cp "$built_program" "$folder/bin/quorvane"
   for s in "${sounds[@]}"; do cp "$(dirname "$built_program")/$s" "$folder/bin/$s"; done
+  cp -r "$(dirname "$built_program")/pictures" "$folder/bin/pictures"
   program="$folder/bin/quorvane"
   export XDG_CONFIG_HOME="$folder/config"
   mkdir -p "$XDG_CONFIG_HOME"
