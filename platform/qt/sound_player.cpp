@@ -6,7 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <utility>
 
@@ -45,6 +45,7 @@ int samplesFile(const QString& path, const WavInfo& info) {
   while (written < samples.size()) {
     const ssize_t n = ::write(fd, samples.constData() + written,
                               static_cast<std::size_t>(samples.size() - written));
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ::close(fd);
       return -1;
