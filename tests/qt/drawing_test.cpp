@@ -1,9 +1,9 @@
 // What a surface paints, read back pixel by pixel: back colours, shapes and their borders,
 // labels, pictures, a drawing area's frame and layer, stacking, and repainting what changed.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QTest>
 
 #include "platform/controls.h"
 #include "platform/qt/pictures.h"
@@ -21,6 +21,13 @@ class DrawingTest : public QtAdapterTest {
   void SetUp() override {
     window.setRect(pixelRect(0, 0, 240, 160));
     window.setBackColor(kBack);
+  }
+
+  // Delivers the work that changes queued, and the work that queues in turn: a drawing area's
+  // flush, then the repaint it asks for. Nothing is left to a time to pass, and a paint that
+  // should not happen has had every chance to.
+  static void deliverQueuedWork() {
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents();
   }
 
   // Counts the pixels of one colour in a rectangle.
@@ -286,7 +293,7 @@ TEST_F(DrawingTest, ChangesReachTheScreenWithTheEventLoop) {
 
   shape.setLeft(50 * 15);
   area.plot(5 * 15, 6 * 15, colors::kWhite);
-  QTest::qWait(20);
+  deliverQueuedWork();
 
   const QImage screen = screenClient(window);
   EXPECT_EQ(colorAt(screen, 15, 15), kBack);
@@ -295,7 +302,7 @@ TEST_F(DrawingTest, ChangesReachTheScreenWithTheEventLoop) {
 
   area.clear();
   shape.setVisible(false);
-  QTest::qWait(20);
+  deliverQueuedWork();
   const QImage cleared = screenClient(window);
   EXPECT_EQ(colorAt(cleared, 55, 15), kBack);
   EXPECT_EQ(colorAt(cleared, 105, 16), colors::kBlack);
@@ -322,18 +329,18 @@ TEST_F(DrawingTest, APointErasedAndPlottedAgainInOneTurnCostsNoPaint) {
   window.add(area);
   showWindow(window);
   area.plot(10 * 15, 10 * 15, colors::kRed);
-  QTest::qWait(20);
+  deliverQueuedWork();
   PaintCounter counter;
   qt.widgetOf(area)->installEventFilter(&counter);
 
   area.plot(10 * 15, 10 * 15, colors::kBlack);
   area.plot(10 * 15, 10 * 15, colors::kRed);
-  QTest::qWait(20);
+  deliverQueuedWork();
   EXPECT_EQ(counter.paints, 0);
 
   area.plot(10 * 15, 10 * 15, colors::kBlack);
   area.plot(11 * 15, 10 * 15, colors::kRed);
-  QTest::qWait(20);
+  deliverQueuedWork();
   EXPECT_GE(counter.paints, 1);
   const QImage screen = screenClient(window);
   EXPECT_EQ(colorAt(screen, 30, 30), colors::kBlack);
@@ -347,7 +354,7 @@ TEST_F(DrawingTest, ScatteredPointsRepaintOnlyThemselves) {
   window.add(area);
   showWindow(window);
   area.plot(0, 0, colors::kWhite);
-  QTest::qWait(20);
+  deliverQueuedWork();
   PaintCounter counter;
   qt.widgetOf(area)->installEventFilter(&counter);
 
@@ -359,7 +366,7 @@ TEST_F(DrawingTest, ScatteredPointsRepaintOnlyThemselves) {
   }
   area.plot(101 * 15.0, 7 * 15.0, colors::kWhite);
   area.plot(102 * 15.0, 7 * 15.0, colors::kWhite);
-  QTest::qWait(20);
+  deliverQueuedWork();
 
   EXPECT_GE(counter.paints, 1);
   EXPECT_EQ(counter.pixels, 100);
@@ -384,16 +391,16 @@ TEST_F(DrawingTest, AHiddenElementCostsNoPaintUntilItIsShown) {
   ship.setPicture(testTile());
   ship.setRect(pixelRect(20, 30, 6, 4));
   ship.setLeft(40 * 15.0);
-  QTest::qWait(20);
+  deliverQueuedWork();
   EXPECT_EQ(counter.paints, 0);
 
   ship.setVisible(true);
-  QTest::qWait(20);
+  deliverQueuedWork();
   EXPECT_GE(counter.paints, 1);
   EXPECT_EQ(colorAt(screenClient(window), 10 + 40, 10 + 30), colors::kRed);
 
   ship.setVisible(false);
-  QTest::qWait(20);
+  deliverQueuedWork();
   EXPECT_EQ(colorAt(screenClient(window), 10 + 40, 10 + 30), colors::kBlack);
 }
 
