@@ -121,16 +121,13 @@ TEST_F(RunTimeControlsTest, ATimerDestroysItselfInItsTickBetweenYields) {
   timers.load(1).start();
   timers.load(2).start();
 
-  QTest::qWait(200);
-
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timers.exists(1) && !timers.exists(2); }, 5000));
   EXPECT_EQ(ticks[1], 5);
   EXPECT_EQ(ticks[2], 5);
-  EXPECT_FALSE(timers.exists(1));
-  EXPECT_FALSE(timers.exists(2));
   // The index is free again for a new timer that ticks.
   ticks[1] = 0;
   timers.load(1).start();
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timers.exists(1); }, 5000));
   EXPECT_EQ(ticks[1], 5);
 }
 

@@ -29,13 +29,14 @@ TEST_F(TimerTest, EnabledTimerTicksOnTheGuiThreadFromLoad) {
     onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
   };
   window.add(timer);
+  QElapsedTimer elapsed;
+  elapsed.start();
   window.load();
   EXPECT_TRUE(qt.isTimerRunning(timer));
 
-  QTest::qWait(110);
-
-  EXPECT_GE(ticks, 3);
-  EXPECT_LE(ticks, 6);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+  // Three ticks take three intervals at least, less the little a coarse timer may fire early.
+  EXPECT_GE(elapsed.elapsed(), 55);
   EXPECT_TRUE(onGuiThread);
 }
 
