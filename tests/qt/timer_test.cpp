@@ -58,8 +58,7 @@ TEST_F(TimerTest, StoppedOrZeroIntervalTimersDoNotTick) {
   EXPECT_EQ(ticks, 0);
   EXPECT_FALSE(qt.isTimerRunning(zero));
   disabled.start();
-  QTest::qWait(60);
-  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
 }
 
 TEST_F(TimerTest, RestartCountsAFullIntervalFromThen) {
@@ -75,7 +74,7 @@ TEST_F(TimerTest, RestartCountsAFullIntervalFromThen) {
 
   timer.setInterval(80);
   sinceRestart.start();
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstTickMs >= 0; }, 5000));
 
   EXPECT_GE(firstTickMs, 75);
   EXPECT_LE(firstTickMs, 130);
@@ -94,7 +93,7 @@ TEST_F(TimerTest, TimerMayDestroyItselfInItsOwnTick) {
   };
   shot.start();
 
-  QTest::qWait(80);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shots.exists(1); }, 5000));
 
   EXPECT_EQ(ticks, 1);
   EXPECT_FALSE(shots.exists(1));
@@ -125,10 +124,9 @@ TEST_F(TimerTest, TickIsNotReenteredWhileItsHandlerYields) {
   window.add(other);
   window.load();
 
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return slowTicks >= 2 && depth == 0; }, 5000));
 
   EXPECT_EQ(deepest, 1);
-  EXPECT_GE(slowTicks, 2);
   // Other timers tick inside the yields.
   EXPECT_GT(otherTicks, slowTicks);
 }
@@ -188,8 +186,7 @@ TEST_F(TimerTest, UnloadingTheWindowStopsItsTimers) {
   timer.onTick = [&] { ++ticks; };
   window.add(timer);
   window.load();
-  QTest::qWait(40);
-  ASSERT_GT(ticks, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
 
   window.unload();
   const int atUnload = ticks;
