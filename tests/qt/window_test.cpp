@@ -99,7 +99,9 @@ TEST_F(WindowTest, ResizingASizableWindowMovesNoElement) {
   showWindow(window);
 
   qt.widgetOf(window)->resize(300, 200);
-  QTest::qWait(20);
+  const QWidget* clientArea = qt.clientAreaOf(window);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return clientArea->width() > 290 && clientArea->height() > 190; }, 5000));
 
   EXPECT_EQ(qt.widgetOf(button)->geometry(), QRect(150, 60, 40, 30));
   const QImage client = renderClient(window);
@@ -149,7 +151,7 @@ TEST_F(WindowTest, UserCloseUnloadsAWindowByDefault) {
   QPointer<QWidget> top = qt.widgetOf(window);
 
   top->close();
-  QTest::qWait(10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return top.isNull(); }, 5000));
 
   EXPECT_EQ(unloads, 1);
   EXPECT_FALSE(window.loaded());
@@ -198,7 +200,7 @@ TEST_F(WindowTest, AWindowMayBeUnloadedFromItsOwnClose) {
   QPointer<QWidget> top = qt.widgetOf(window);
 
   top->close();
-  QTest::qWait(10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return top.isNull(); }, 5000));
 
   EXPECT_EQ(unloads, 1);
   EXPECT_FALSE(window.loaded());
@@ -211,8 +213,9 @@ TEST_F(WindowTest, AWindowMayBeUnloadedFromItsOwnClose) {
   ASSERT_NE(widget, nullptr);
   ASSERT_EQ(widget->count(), 1);
   EXPECT_EQ(widget->item(0)->text(), QString("Biomass"));
-  qt.widgetOf(window)->close();
-  QTest::qWait(10);
+  top = qt.widgetOf(window);
+  top->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return top.isNull(); }, 5000));
   EXPECT_EQ(unloads, 2);
   EXPECT_FALSE(window.loaded());
 }
@@ -263,8 +266,7 @@ TEST_F(WindowTest, UnloadTakesTheWidgetsAwayAndLoadMakesThemAgain) {
   QPointer<QWidget> first = qt.widgetOf(button);
 
   window.unload();
-  QTest::qWait(10);
-  EXPECT_TRUE(first.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 5000));
   EXPECT_EQ(qt.widgetOf(button), nullptr);
 
   button.setCaption("Go");  // reaches no widget
