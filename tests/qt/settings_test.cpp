@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "qt_test_support.h"
@@ -11,6 +12,13 @@ namespace {
 
 class SettingsTest : public QtAdapterTest {
  protected:
+  // Each case starts with no file of its own, also when the cases run again in one process.
+  void SetUp() override {
+    for (const char* application : {"QuorvaneRoundTrip", "QuorvaneGarbage", "QuorvaneFolder"}) {
+      QDir(QFileInfo(fileFor(application)).path()).removeRecursively();
+    }
+  }
+
   // The file QSettings uses for an application name.
   static QString fileFor(const QString& application) {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
