@@ -43,6 +43,8 @@ class Surface : public QWidget {
  private:
   // The model point under a mouse position, in twips of the inner area.
   QPointF toInnerTwips(QPointF position) const;
+  // Queues the flush of the layer's changes for when the turn ends.
+  void queueFlush();
 
   Container* container_;
   // The part asked for since the last paint, and in how many pieces.
@@ -54,8 +56,6 @@ class Surface : public QWidget {
   std::vector<std::pair<int, QRgb>> changedPixels_;
   bool layerCleared_ = false;
   QSize shownSize_;
-  // Queues the flush of the layer's changes for when the turn ends.
-  void queueFlush();
   bool flushQueued_ = false;
   // The element a button went down on; a left button's release over it makes a click.
   Control* pressed_ = nullptr;
