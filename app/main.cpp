@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/missing_game_data.h"
 #include "app/new_game_arguments.h"
 #include "core/game.h"
 #include "platform/qt/display_check.h"
+#include "platform/qt/game_data_directory.h"
 #include "platform/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
       break;
   }
   platform::qt::preferX11OnWayland();
+  const std::string programDirectory = platform::qt::runningProgramDirectory();
+  if (!platform::qt::findGameData(programDirectory)) {
+    return app::reportMissingGameData(argc, argv,
+                                      platform::qt::gameDataCandidates(programDirectory));
+  }
   std::string why;
   if (!platform::qt::displayAvailable(&why)) {
     std::fprintf(stderr,

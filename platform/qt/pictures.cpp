@@ -1,6 +1,11 @@
 #include "platform/qt/pictures.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFileInfo>
 #include <QImage>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -24,6 +29,45 @@ std::map<std::pair<std::string, bool>, QPixmap>& loadedPictures() {
   return loaded;
 }
 
+// Sends this process's standard error nowhere for as long as it lives.
+class StandardErrorSilenced {
+ public:
+  StandardErrorSilenced() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~StandardErrorSilenced() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+  StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+
+ private:
+  int saved_;
+};
+
+// The image in a file, or a null image. The PNG decoder prints words of its own about a broken
+// file ("libpng error: Read Error") without naming it; they are left out.
+QImage readImageQuietly(const QString& path) {
+  const StandardErrorSilenced silenced;
+  return QImage(path);
+}
+
+// The picture in a file; a missing or unreadable file is named in one line on standard error
+// and gives a null pixmap, which draws nothing.
+QPixmap readPicture(const QString& path) {
+  const QImage image = readImageQuietly(path);
+  if (image.isNull()) {
+    const char* what = QFileInfo::exists(path) ? "cannot be read" : "is missing";
+    std::fprintf(stderr, "quorvane: the picture %s %s\n", qPrintable(path), what);
+  }
+  return QPixmap::fromImage(image);
+}
+
 }  // namespace
 
 const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio) {
@@ -33,7 +77,7 @@ const QPixmap& pixmapFor(const std::string& key, qreal devicePixelRatio) {
   if (found != loaded.end()) return found->second;
   // Read as an image and made a pixmap here: QPixmap::load would keep a second reference in
   // QPixmapCache, and a forgotten picture would stay in memory.
-  QPixmap pixmap = QPixmap::fromImage(QImage(picturePath(key, sharp)));
+  QPixmap pixmap = readPicture(picturePath(key, sharp));
   if (sharp) {
     if (pixmap.isNull()) {
       pixmap = pixmapFor(key);

@@ -74,8 +74,11 @@ void QtPlatform::playSound(std::string_view path, bool wait) {
     return;
   }
   sound_.play(QString::fromStdString(resolved), *info);
-  // Timed by the file itself: whether a player reports the end depends on a sound server.
-  if (wait) hold(static_cast<int>(std::lround(info->seconds * 1000.0)));
+  if (!wait) return;
+  hold(0);
+  // Timed by the file itself while its player plays: a player may end only once the sound
+  // server has drained it, later than the sound. A sound that cannot play delays nothing.
+  sound_.waitWhilePlaying(static_cast<int>(std::lround(info->seconds * 1000.0)));
 }
 
 std::optional<std::string> QtPlatform::readSetting(std::string_view application,

@@ -86,12 +86,18 @@ void SoundPlayer::play(const QString& path, const WavInfo& info) {
   playing_ = std::make_unique<QProcess>();
   // The player opens its own reading of the samples, from the start, as its standard input.
   playing_->setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(samples));
+  // Nothing of the player reaches the terminal: without a sound server it would complain there
+  // at every sound.
   playing_->setStandardOutputFile(QProcess::nullDevice());
-  playing_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  playing_->setStandardErrorFile(QProcess::nullDevice());
   // The player ends with the game, however the game ends.
   playing_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
   playing_->start(program_, playerArguments(path, info, format));
   ::close(samples);
+}
+
+void SoundPlayer::waitWhilePlaying(int maxMs) {
+  if (playing_ != nullptr) playing_->waitForFinished(maxMs);
 }
 
 void SoundPlayer::stop() {

@@ -27,6 +27,9 @@ class SoundPlayer {
 
   // Plays the samples of a file read by readWavInfo; replaces any sound still playing.
   void play(const QString& path, const WavInfo& info);
+  // Holds the thread while the sound plays, for at most a number of milliseconds: a player that
+  // has ended, or never started, ends the wait at once.
+  void waitWhilePlaying(int maxMs);
   void stop();
 
  private:

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/game_data_directory.h"
 #include "platform/qt/sound_path.h"
@@ -68,20 +70,44 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"AbsolutePathAsGiven", "/opt/sounds/start.wav", "/opt/sounds/start.wav"}),
     CaseName());
 
-TEST(GameDataDirectory, IsBesideTheProgramInItsBuildFolderAndUnderShareWhenInstalled) {
+// The installed folder first, then beside the program; only a folder with the pictures counts.
+TEST(GameDataDirectory, IsTheFirstFolderHoldingThePicturesUnderShareOrBesideTheProgram) {
   QTemporaryDir prefix;
   ASSERT_TRUE(prefix.isValid());
-  const std::string bin = prefix.path().toStdString() + "/bin/";
+  const std::string root = QDir(prefix.path()).canonicalPath().toStdString();
+  const std::string bin = root + "/bin/";
+  const std::string share = root + "/share/quorvane/";
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin)));
-  EXPECT_EQ(gameDataDirectory(bin), bin);
-  ASSERT_TRUE(QDir().mkpath(prefix.path() + "/share/quorvane"));
-  EXPECT_EQ(gameDataDirectory(bin),
-            QDir(prefix.path()).canonicalPath().toStdString() + "/share/quorvane/");
+  EXPECT_EQ(gameDataCandidates(bin), (std::vector<std::string>{share, bin}));
+  EXPECT_EQ(findGameData(bin), std::nullopt);
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(share)));
+  EXPECT_EQ(findGameData(bin), std::nullopt) << "a share folder without pictures";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin + "pictures")));
+  EXPECT_EQ(findGameData(bin), bin);
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(share + "pictures")));
+  EXPECT_EQ(findGameData(bin), share);
 }
 
+// The platform's sounds, played by a stand-in for the sound server's player: a "pacat" first on
+// PATH while a test runs.
 class SoundTest : public QtAdapterTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("bin"));
+    usualPath = qgetenv("PATH");
+    qputenv("PATH", players() + ":" + usualPath);
+  }
+  void TearDown() override { qputenv("PATH", usualPath); }
+
+  QByteArray players() const { return folder.filePath("bin").toLocal8Bit(); }
+
+  // Makes the stand-in player run a shell script.
+  void usePlayer(const QByteArray& script) {
+    const QString path = folder.filePath("bin/pacat");
+    writeFile(path, "#!/bin/sh\n" + script + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 
   // How long a request held the caller, in milliseconds.
   qint64 timePlay(const std::string& path, bool wait) {
@@ -94,21 +120,38 @@ class SoundTest : public QtAdapterTest {
   std::string file(const char* name) const { return folder.filePath(name).toStdString(); }
 
   QTemporaryDir folder;
+  QByteArray usualPath;
 };
 
-TEST_F(SoundTest, WaitedSoundHoldsForItsOwnDuration) {
-  writeFile(folder.filePath("beep.wav"), silentWav(300));
-  const qint64 held = timePlay(file("beep.wav"), true);
-  EXPECT_GE(held, 295);
-  EXPECT_LE(held, 600);
-}
-
-TEST_F(SoundTest, WaitedSoundHoldsOnlyForWhatTheFileHolds) {
-  // 300 ms of samples under a header claiming ten times as much.
-  writeFile(folder.filePath("cut.wav"), WavBytes().frames(2400).claimingDataBytes(48000).bytes());
-  const qint64 held = timePlay(file("cut.wav"), true);
-  EXPECT_GE(held, 295);
-  EXPECT_LE(held, 600);
+// A waited sound holds the thread while its player plays, for as long as the file holds sound;
+// a player that ends, as one without a sound server does, or none at all, ends the wait.
+TEST_F(SoundTest, AWaitedSoundHoldsWhileItsPlayerPlaysAndNoLongerThanTheFile) {
+  struct Case {
+    const char* name;
+    const char* player;  // the stand-in's script; none for no player on PATH
+    QByteArray sound;
+    qint64 atLeastMs;
+    qint64 atMostMs;
+  };
+  const Case cases[] = {
+      {"a whole sound", "exec sleep 30", silentWav(300), 295, 600},
+      {"300 ms under a header claiming ten times as much", "exec sleep 30",
+       WavBytes().frames(2400).claimingDataBytes(48000).bytes(), 295, 600},
+      {"a player that ends at once", "exit 1", silentWav(2000), 0, 1000},
+      {"no player", nullptr, silentWav(2000), 0, 1000},
+  };
+  for (const Case& c : cases) {
+    if (c.player != nullptr) {
+      usePlayer(c.player);
+    } else {
+      QFile::remove(folder.filePath("bin/pacat"));
+      qputenv("PATH", players());
+    }
+    writeFile(folder.filePath("sound.wav"), c.sound);
+    const qint64 held = timePlay(file("sound.wav"), true);
+    EXPECT_GE(held, c.atLeastMs) << c.name;
+    EXPECT_LE(held, c.atMostMs) << c.name;
+  }
 }
 
 TEST_F(SoundTest, RequestsThatDoNotWaitReturnAtOnce) {

@@ -180,6 +180,36 @@ TEST_F(TimerTest, ATickDueWhileItsHandlerRunsFollowsOnceWhenItEnds) {
   EXPECT_GT(stepStarts[2] - stepStarts[1], 60) << "a missed tick was made up";
 }
 
+// A handler that yields past its timer's next tick and then stops the timer: the tick held back
+// meanwhile is dropped with the stop, and the timer stays stopped.
+TEST_F(TimerTest, StoppingFromAHandlerDropsTheTickHeldBack) {
+  Timer timer("tmrOnce", 10, true);
+  Timer witness("tmrWitness", 30, false);
+  int ticks = 0;
+  int witnessTicks = 0;
+  timer.onTick = [&] {
+    ++ticks;
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 40) {
+      qt.yield();
+      QThread::msleep(2);
+    }
+    timer.stop();
+    witness.start();
+  };
+  witness.onTick = [&] { ++witnessTicks; };
+  window.add(timer);
+  window.add(witness);
+  window.load();
+
+  // A held tick would follow at once, long before the witness's two ticks.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return witnessTicks >= 2; }, 5000));
+
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(qt.isTimerRunning(timer));
+}
+
 TEST_F(TimerTest, UnloadingTheWindowStopsItsTimers) {
   Timer timer("tmrClock", 10, true);
   int ticks = 0;

@@ -118,8 +118,9 @@ TEST_F(Transfers, AtTheStartMedicalSuppliesGoesDownToTheTwentyFirstSlotOfAnyPlan
   }
 }
 
-// No goods of this name exist at the start, so the only one is the one a case puts in.
-TEST_F(Transfers, AnItemHeldOnlyInTheLastSlotMoves) {
+// The last slot on both sides: an item held only in the source's slot 50 moves into a
+// destination holding 49 items, whose only free slot is its last.
+TEST_F(Transfers, AnItemMovesFromTheLastSlotIntoTheLastFreeSlot) {
   struct Case {
     const char* name;
     cargo::GoodsTable& source;
@@ -134,14 +135,15 @@ TEST_F(Transfers, AnItemHeldOnlyInTheLastSlotMoves) {
       {"TradeBuy", world.ShipCargo.of(12), world.Hold,
        [this] { transfers.TradeBuy("Latinum", 12); }},
   };
+  constexpr int kLast = cargo::GoodsTable::kSlots;
   setPlanet(7);
   for (const Case& c : cases) {
-    c.source[cargo::GoodsTable::kSlots] = "Latinum";
-    const int freeSlot = c.destination.firstFree();
+    setSlots(c.source, {});
+    c.source[kLast] = "Latinum";
+    setSlots(c.destination, Items(kLast - 1, "Gagh"));
     c.run();
-    EXPECT_TRUE(c.source[cargo::GoodsTable::kSlots].empty()) << c.name;
-    EXPECT_EQ(c.destination[freeSlot], "Latinum") << c.name;
-    c.destination[freeSlot].clear();
+    EXPECT_TRUE(c.source[kLast].empty()) << c.name;
+    EXPECT_EQ(c.destination[kLast], "Latinum") << c.name;
   }
 }
 

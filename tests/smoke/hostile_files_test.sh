@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program with hostile files on its disk. Each case runs a copy of the program in a
-# folder of its own, with its three sounds replaced or its settings spoiled:
+# folder of its own, with its three sounds replaced, its settings or its pictures spoiled, or no
+# way to play a sound:
 #   truncated       every sound made ten times as long, then cut to a third of its bytes, its
 #                   header still claiming the whole
 #   cut-in-header   every sound cut inside its header
@@ -10,10 +11,19 @@
 #   garbage-settings   the settings file is binary garbage
 #   unwritable-settings  a plain file stands where the settings folder should be
 #   no-sound-server    no sound server answers
+#   no-player          no sound player (pacat) on the program's PATH
+#   broken-pictures    one picture missing, one garbage, one cut in half
 # In every case the program starts, flies the ship on a key and pauses with the "Pause" box,
 # which Return dismisses; the game goes on and closing the main window ends it. A sound that
 # cannot play is silent (a null sound server records what the program plays), and the Pause
-# box comes up after the sound the file really holds, not after what its header claims.
+# box comes up after the sound the file really holds, not after what its header claims; with
+# no sound server or no player it comes up at once. The program prints nothing, apart from one
+# line for each picture it cannot read.
+# Two cases end otherwise:
+#   no-pictures        no pictures folder: one line and a message box say so, and the program
+#                      ends with status 1 once the box is dismissed
+#   killed-while-playing  the program killed while its opening sound plays: the sound's player
+#                      ends with it
 # Usage: hostile_files_test.sh PROGRAM X11_CLOSE OUTPUT_DIR [CASE...]
 set -euo pipefail
 built_program=$(realpath "$1")
@@ -116,6 +126,15 @@ spoil_sound() {
       truncate -s $((44 + rate)) "$file"
       poke32 "$file" 40 $((rate * 3600))
       ;;
+    five-times-as-long)
+      local data=$((size - 44)) samples
+      samples=$(mktemp)
+      tail -c "$data" "$file" > "$samples"
+      for _ in 1 2 3 4; do cat "$samples" >> "$file"; done
+      rm "$samples"
+      poke32 "$file" 4 $((36 + 5 * data))
+      poke32 "$file" 40 $((5 * data))
+      ;;
   esac
 }
 
@@ -171,7 +190,7 @@ play_a_game() {
   local clicked box=""
   clicked=$(now)
   xdotool mousemove $((23 + 344)) $((top + 16)) click 1
-  wait_until 8 "$name: no Pause box after the click" pause_box_shown
+  wait_until "$(calc "$held + $pause_slack + 5")" "$name: no Pause box after the click" pause_box_shown
   pause_took=$(calc "$(now) - $clicked")
   echo "$name: the Pause box came up $pause_took s after the click"
   [[ "$(geometry "$box")" != *"WIDTH=640 HEIGHT=480"* ]] || fail "$name: the startup screen, not the Pause box"
@@ -186,19 +205,92 @@ play_a_game() {
   close_and_expect_end "$main"
 }
 
+# Expects the program's output to be the lines given, in any order, and nothing else.
+expect_output() {
+  local name=$1 expected
+  expected=$(printf '%s\n' "${@:2}" | sort)
+  [[ "$(sort "$work/game.log")" == "$expected" ]] ||
+    fail "$name: the program printed $(cat -A "$work/game.log"), expected ${expected:-nothing}"
+}
+
+# A copy of the built program with its sounds and pictures, in a case's folder; sets program.
+copy_program() {
+  mkdir -p "$1/bin"
+  cp "$built_program" "$1/bin/quorvane"
+  for s in "${sounds[@]}"; do cp "$(dirname "$built_program")/$s" "$1/bin/$s"; done
+  cp -r "$(dirname "$built_program")/pictures" "$1/bin/pictures"
+  program="$1/bin/quorvane"
+}
+
+# A script that starts the copy with the PATH given, as the program.
+program_with_path() {
+  printf '#!/bin/sh\nPATH=%s exec %s/bin/quorvane "$@"\n' "$2" "$1" > "$1/bin/with-path"
+  chmod +x "$1/bin/with-path"
+  program="$1/bin/with-path"
+}
+
+# Without its pictures folder the program says so, where a terminal and where a player sees it,
+# and ends.
+run_no_pictures() {
+  local folder="$work/no-pictures"
+  copy_program "$folder"
+  rm -r "$folder/bin/pictures"
+  start_game
+  local box="" main=""
+  wait_until 30 "no-pictures: no message box" pause_box_shown
+  shot "no-pictures-box"
+  # Nothing is left of the game's own windows: the box stands alone.
+  [[ "$(windows_named Sensors)" == "" ]] || fail "no-pictures: the game started"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  ended || fail "no-pictures: the program did not end after the box"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  ((status == 1)) || fail "no-pictures: the program ended with status $status"
+  expect_output no-pictures "quorvane: the game's pictures are missing: no folder\
+ $folder/share/quorvane/pictures nor $folder/bin/pictures"
+}
+
+# Killed while its opening sound plays, the program takes the sound's player with it: a stand-in
+# that notes its process and plays for 30 s.
+run_killed_while_playing() {
+  local folder="$work/killed-while-playing"
+  copy_program "$folder"
+  mkdir -p "$folder/players"
+  printf '#!/bin/sh\necho $$ > %s/player.pid\nexec sleep 30\n' "$folder" > "$folder/players/pacat"
+  chmod +x "$folder/players/pacat"
+  program_with_path "$folder" "$folder/players:$PATH"
+  start_game
+  wait_until 30 "killed-while-playing: no sound started" test -s "$folder/player.pid"
+  local player
+  player=$(cat "$folder/player.pid")
+  kill -KILL "$game"
+  wait "$game" 2> /dev/null || true
+  game=""
+  wait_until 10 "killed-while-playing: the sound's player outlived the program" \
+    process_gone "$player"
+  echo "killed-while-playing: the sound's player ended with the program"
+}
+# Whether a process has ended: gone, or dead and not yet reaped.
+process_gone() {
+  ! kill -0 "$1" 2> /dev/null || [[ "$(awk '{ print $3 }' "/proc/$1/stat" 2> /dev/null)" == Z ]]
+}
+
 # Runs one case: a copy of the program with its pictures and sounds, spoiled as the case says.
 run_case() {
   local name=$1
   local folder="$work/$name"
-  mkdir -p "$folder/bin"
-  cp "$built_program" "$folder/bin/quorvane"
-  for s in "${sounds[@]}"; do cp "$(dirname "$built_program")/$s" "$folder/bin/$s"; done
-  cp -r "$(dirname "$built_program")/pictures" "$folder/bin/pictures"
-  program="$folder/bin/quorvane"
+  case $name in
+    no-pictures) run_no_pictures; return ;;
+    killed-while-playing) run_killed_while_playing; return ;;
+  esac
+  copy_program "$folder"
   export XDG_CONFIG_HOME="$folder/config"
   mkdir -p "$XDG_CONFIG_HOME"
   sound=yes
-  local settings_click=no expect_silence=no
+  local settings_click=no expect_silence=no no_delay=no
+  local expected_output=()
   case $name in
     garbage-settings)
       mkdir -p "$XDG_CONFIG_HOME/Quorvane"
@@ -209,14 +301,33 @@ run_case() {
       echo "a file where the settings folder should be" > "$XDG_CONFIG_HOME/Quorvane"
       settings_click=yes
       ;;
-    no-sound-server) sound="" ;;
+    no-sound-server | no-player)
+      # Long enough that a Pause box held for it would show.
+      spoil_sound "$folder/bin/$pause_sound" five-times-as-long
+      no_delay=yes
+      if [[ $name == no-player ]]; then
+        program_with_path "$folder" /nonexistent
+        expect_silence=yes
+      else
+        sound=""
+      fi
+      ;;
+    broken-pictures)
+      local pictures="$folder/bin/pictures"
+      head -c 4096 "$built_program" > "$pictures/startup.png"
+      rm "$pictures/icon.png"
+      truncate -s $(($(stat -c %s "$pictures/EP0.png") / 2)) "$pictures/EP0.png"
+      expected_output=("quorvane: the picture $pictures/startup.png cannot be read"
+        "quorvane: the picture $pictures/icon.png is missing"
+        "quorvane: the picture $pictures/EP0.png cannot be read")
+      ;;
     *)
       for s in "${sounds[@]}"; do spoil_sound "$folder/bin/$s" "$name"; done
       case $name in cut-in-header | empty | not-wav) expect_silence=yes ;; esac
       ;;
   esac
   local held=0
-  [[ "$expect_silence" == yes ]] || held=$(held_seconds "$folder/bin/$pause_sound")
+  [[ "$expect_silence" == yes && "$no_delay" == no ]] || held=$(held_seconds "$folder/bin/$pause_sound")
 
   cd "$folder/bin"
   if [[ -n "$sound" ]]; then
@@ -228,11 +339,19 @@ run_case() {
   fi
   cd "$work"
 
-  # The Pause box after the sound the file holds: not before it, not much after.
+  # The Pause box after the sound the file holds: not before it, not much after; at once when
+  # nothing can play it.
   local took=$pause_took
-  holds "$took >= $held - 0.05" || fail "$name: the Pause box came up after $took s, before the $held s of sound"
-  holds "$took <= $held + $pause_slack" ||
-    fail "$name: the Pause box came up after $took s for $held s of sound"
+  if [[ "$no_delay" == yes ]]; then
+    holds "$held > 2 * $pause_slack" || fail "$name: a sound of $held s shows no delay"
+    holds "$took <= $pause_slack" ||
+      fail "$name: the Pause box came up after $took s, held for the $held s sound that cannot play"
+  else
+    holds "$took >= $held - 0.05" || fail "$name: the Pause box came up after $took s, before the $held s of sound"
+    holds "$took <= $held + $pause_slack" ||
+      fail "$name: the Pause box came up after $took s for $held s of sound"
+  fi
+  expect_output "$name" "${expected_output[@]}"
 
   if [[ -n "$sound" ]]; then
     local run_sound pause_sound_heard
@@ -263,7 +382,7 @@ run_case() {
 # The cases named after the first three arguments, or all.
 cases=("${@:4}")
 ((${#cases[@]} > 0)) || cases=(truncated cut-in-header empty not-wav claims-an-hour garbage-settings
-  unwritable-settings no-sound-server)
+  unwritable-settings no-sound-server no-player broken-pictures no-pictures killed-while-playing)
 for name in "${cases[@]}"; do
   run_case "$name"
 done
