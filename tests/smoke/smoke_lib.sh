@@ -112,6 +112,7 @@ start_x_server() {
   xvfb=$!
   game=""
   wm=""
+  bus=""
   trap cleanup EXIT
   # The server writes its display number and a newline once it takes clients.
   wait_until 30 "the X server gave no display number" display_number_written
@@ -123,22 +124,49 @@ display_number_written() {
   (($(wc -l < "$work/display") > 0))
 }
 
-# Starts the openbox window manager on the private X server when the test runs under one
-# (window_manager=openbox), and waits until it has taken the screen (it names itself on the
-# root window); sets wm.
+# Starts a window manager on the private X server when the test runs under one
+# (window_manager=openbox, mutter, kwin, xfwm4 or metacity: those of the X11 desktops), and
+# waits until it has taken the screen (it names itself on the root window); sets wm. The
+# desktops' managers talk to a session bus: a private one is started for them.
 start_window_manager() {
-  [[ "${window_manager:-}" == openbox ]] || return 0
-  openbox > "$work/openbox.log" 2>&1 &
+  local command
+  case "${window_manager:-}" in
+    "") return 0 ;;
+    openbox) command=(openbox) ;;
+    mutter) command=(mutter --x11 --replace) ;;
+    # Without the breeze frames kwin draws no frames at all.
+    kwin) command=(kwin_x11 --replace) ;;
+    xfwm4) command=(xfwm4 --compositor=off) ;;
+    metacity) command=(metacity --replace) ;;
+    *) fail "unknown window manager: $window_manager" ;;
+  esac
+  command -v "${command[0]}" > /dev/null || fail "${command[0]} is not installed"
+  start_session_bus
+  "${command[@]}" > "$work/window-manager.log" 2>&1 &
   wm=$!
-  wait_until 30 "openbox did not take the screen" window_manager_running
+  wait_until 30 "$window_manager did not take the screen" window_manager_running
 }
 window_manager_running() {
+  kill -0 "$wm" 2> /dev/null || fail "$window_manager ended at its start: $(cat "$work/window-manager.log")"
   xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"
+}
+# A private session bus for this test alone; sets bus and DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3> "$work/bus" 2> "$work/bus.log" &
+  bus=$!
+  wait_until 30 "the session bus gave no address" bus_address_written
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+bus_address_written() {
+  kill -0 "$bus" 2> /dev/null || fail "the session bus ended at its start"
+  (($(wc -l < "$work/bus") > 0))
 }
 
 cleanup() {
   [[ -n "${game:-}" ]] && kill "$game" 2> /dev/null || true
   [[ -n "${wm:-}" ]] && kill "$wm" 2> /dev/null || true
+  [[ -n "${bus:-}" ]] && kill "$bus" 2> /dev/null || true
   kill "$xvfb" 2> /dev/null || true
   rm -rf "$work"
 }
