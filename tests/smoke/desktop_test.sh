@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The windows of the real program under the window manager of a desktop (window_manager=mutter,
-# kwin, xfwm4, metacity or openbox), as a new player meets them: the main window and the
+# kwin, xfwm4, metacity or openbox on X11; mutter-wayland or kwin-wayland, the compositors of
+# GNOME's and Plasma's Wayland sessions, where the program runs through XWayland), as a new
+# player meets them: the main window and the
 # Sensors window framed at their places, each with a title bar and a close; planet 1 reached
 # and double-clicked; the Planet dialog framed at its place with a close but no minimize or
 # maximize, its list taking the keyboard; the dialog closed by the manager as its close box
@@ -12,11 +14,16 @@ closer=$2
 out=$3
 # shellcheck source=smoke_lib.sh
 source "$(dirname "$0")/smoke_lib.sh"
-[[ -n "${window_manager:-}" ]] || fail "no window manager asked for"
-start_x_server
+case "${window_manager:-}" in
+  "") fail "no window manager asked for" ;;
+  *-wayland) start_wayland_desktop ;;
+  *)
+    start_x_server
+    start_window_manager
+    ;;
+esac
 # A calm world: no ship fires on the player and blocks the game while the test flies.
 game_arguments=(--seed "$calm_seed")
-start_window_manager
 start_game
 wait_for_game_windows
 
