@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // Taken before Qt removes its own options from argv: a new game keeps them too.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // A desktop matches the windows to the menu entry by these: on X11 by the windows' class
+  // (the entry's StartupWMClass), kept whatever the program file is called; on Wayland by the
+  // app id, the entry's name.
+  QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
   QApplication application(argc, argv);
   platform::qt::QtPlatform qtPlatform(app::argumentsForNewGame(arguments));
   core::Game game(qtPlatform, line.seed);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "platform/input.h"
 #include "platform/qt/fonts.h"
@@ -63,7 +64,14 @@ void TopLevelWindow::applyGeometry(const Window& window) {
   } else {
     setFixedSize(whole);
   }
-  move(client.topLeft());
+  if (QWindow* native = windowHandle(); native != nullptr && native->handle() != nullptr) {
+    // Moved once made, QWidget::move takes the position as the client area's, and Qt then asks
+    // the window manager to keep the client there (static gravity): mutter, kwin and metacity
+    // put the frame a title bar higher. The frame's position keeps the frame there everywhere.
+    native->setFramePosition(client.topLeft());
+  } else {
+    move(client.topLeft());
+  }
 }
 
 void TopLevelWindow::closeEvent(QCloseEvent* event) {

@@ -120,7 +120,9 @@ TEST_F(WindowTest, CaptionAndPlaceFollowTheModel) {
   window.setRect(pixelRect(40, 30, 250, 120));
 
   EXPECT_EQ(top->windowTitle(), QString("Quorvane - Paused"));
-  EXPECT_EQ(top->pos(), QPoint(40, 30));
+  // A shown window's frame is moved by the window system, which reports it back later.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return top->pos() == QPoint(40, 30); }, 5000))
+      << "at " << top->pos().x() << "," << top->pos().y();
   EXPECT_EQ(qt.clientAreaOf(window)->size(), QSize(250, 120));
 }
 

@@ -9,6 +9,10 @@ fail() {
     echo "The program's output:" >&2
     cat "$work/game.log" >&2
   fi
+  if [[ -s "${work:-}/window-manager.log" ]]; then
+    echo "The window manager's output:" >&2
+    tail -n 20 "$work/window-manager.log" >&2
+  fi
   if [[ -s "${work:-}/xvfb.log" ]]; then
     echo "The X server's output:" >&2
     cat "$work/xvfb.log" >&2
@@ -20,7 +24,21 @@ now() { date +%s.%N; }
 # Arithmetic on decimals: calc prints a result, holds tells whether a comparison holds.
 calc() { awk "BEGIN { print $1 }"; }
 holds() { awk "BEGIN { exit !($1) }"; }
-shot() { import -window root "$out/$1.png"; }
+shot() {
+  if [[ -z "${screen_from_windows:-}" ]]; then
+    import -window root "$out/$1.png"
+    return
+  fi
+  # A rootless XWayland keeps no picture of its root window: the screen is put together from
+  # the program's windows where they stand, the lowest first.
+  local layers=(-size "${screen_size:-1024x768}" xc:black) w x y
+  for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2> /dev/null | sed -n 's/.*# //p' | tr -d ','); do
+    read -r x y _ _ <<< "$(client_box "$w")"
+    [[ -n "$x" ]] && import -window "$w" "$work/layer-$w.png" 2> /dev/null || continue
+    layers+=("$work/layer-$w.png" -geometry "+$x+$y" -composite)
+  done
+  /usr/bin/convert "${layers[@]}" "$out/$1.png"
+}
 # The colour of a screen pixel of a screenshot, as "r,g,b".
 pixel() {
   /usr/bin/convert "$out/$1.png" -format \
@@ -112,6 +130,7 @@ start_x_server() {
   xvfb=$!
   game=""
   wm=""
+  bus=""
   trap cleanup EXIT
   # The server writes its display number and a newline once it takes clients.
   wait_until 30 "the X server gave no display number" display_number_written
@@ -123,23 +142,120 @@ display_number_written() {
   (($(wc -l < "$work/display") > 0))
 }
 
-# Starts the openbox window manager on the private X server when the test runs under one
-# (window_manager=openbox), and waits until it has taken the screen (it names itself on the
-# root window); sets wm.
+# Starts a window manager on the private X server when the test runs under one
+# (window_manager=openbox, mutter, kwin, xfwm4 or metacity: those of the X11 desktops), and
+# waits until it has taken the screen (it names itself on the root window); sets wm. The
+# desktops' managers talk to a session bus: a private one is started for them.
 start_window_manager() {
-  [[ "${window_manager:-}" == openbox ]] || return 0
-  openbox > "$work/openbox.log" 2>&1 &
+  local command
+  case "${window_manager:-}" in
+    "") return 0 ;;
+    openbox) command=(openbox) ;;
+    mutter) command=(mutter --x11 --replace) ;;
+    # Without the breeze frames kwin draws no frames at all.
+    kwin) command=(kwin_x11 --replace) ;;
+    xfwm4) command=(xfwm4 --compositor=off) ;;
+    metacity) command=(metacity --replace) ;;
+    *) fail "unknown window manager: $window_manager" ;;
+  esac
+  command -v "${command[0]}" > /dev/null || fail "${command[0]} is not installed"
+  start_session_bus
+  "${command[@]}" > "$work/window-manager.log" 2>&1 &
   wm=$!
-  wait_until 30 "openbox did not take the screen" window_manager_running
+  wait_until 30 "$window_manager did not take the screen" window_manager_running
 }
 window_manager_running() {
+  kill -0 "$wm" 2> /dev/null || fail "$window_manager ended at its start: $(cat "$work/window-manager.log")"
   xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"
+}
+# A private session bus for this test alone; sets bus and DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3> "$work/bus" 2> "$work/bus.log" &
+  bus=$!
+  wait_until 30 "the session bus gave no address" bus_address_written
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+bus_address_written() {
+  kill -0 "$bus" 2> /dev/null || fail "the session bus ended at its start"
+  (($(wc -l < "$work/bus") > 0))
+}
+
+# The compositor of a Wayland desktop (window_manager=mutter-wayland for GNOME's, kwin-wayland
+# for Plasma's), headless, with its XWayland as the test's X server, in a private runtime folder,
+# settings folder and session bus; sets work, DISPLAY, WAYLAND_DISPLAY and wm; cleans up on exit.
+# The program, started in this session, chooses XWayland itself, as in a Wayland session.
+start_wayland_desktop() {
+  mkdir -p "$out"
+  rm -f "$out"/*.png
+  work=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  xvfb=""
+  game=""
+  wm=""
+  bus=""
+  trap cleanup EXIT
+  start_session_bus
+  export WAYLAND_DISPLAY=wayland-quorvane
+  local kwin=kwin_wayland
+  case "${window_manager:-}" in
+    mutter-wayland)
+      mutter --wayland --headless --virtual-monitor 1024x768 --wayland-display="$WAYLAND_DISPLAY" \
+        > "$work/window-manager.log" 2>&1 &
+      ;;
+    kwin-wayland)
+      # Debian gives kwin_wayland a file capability (to raise its own limits); where the
+      # system's bounding set lacks it, as in containers, the kernel refuses to start the file.
+      # A copy without the capability runs; kwin takes only a file named kwin_wayland as its own.
+      if ! kwin_wayland --version > /dev/null 2>&1; then
+        mkdir -p "$work/bin"
+        cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+        kwin=$work/bin/kwin_wayland
+      fi
+      "$kwin" --virtual --xwayland --width 1024 --height 768 --socket "$WAYLAND_DISPLAY" \
+        > "$work/window-manager.log" 2>&1 &
+      ;;
+    *) fail "unknown Wayland desktop: ${window_manager:-}" ;;
+  esac
+  wm=$!
+  wait_until 60 "$window_manager started no XWayland" xwayland_started
+  wait_until 30 "$window_manager did not take XWayland's screen" window_manager_running
+  # XWayland shows no root window to take screenshots of.
+  screen_from_windows=yes
+}
+# Whether the compositor has started XWayland and it takes clients; sets DISPLAY and, when
+# XWayland asks for one, XAUTHORITY.
+xwayland_started() {
+  kill -0 "$wm" 2> /dev/null ||
+    fail "$window_manager ended at its start: $(cat "$work/window-manager.log")"
+  local xwayland arguments
+  xwayland=$(pgrep -P "$wm" -x Xwayland | head -n 1)
+  [[ -n "$xwayland" ]] || return 1
+  mapfile -d '' -t arguments < "/proc/$xwayland/cmdline"
+  export DISPLAY=${arguments[1]}
+  local i
+  for ((i = 2; i < ${#arguments[@]} - 1; i++)); do
+    [[ "${arguments[i]}" == -auth ]] && export XAUTHORITY=${arguments[i + 1]}
+  done
+  xdpyinfo > /dev/null 2>&1
+}
+
+# Ends a process and waits until it is gone; one that lingers for 5 s is killed.
+stop_process() {
+  kill "$1" 2> /dev/null || return 0
+  for _ in $(seq 100); do
+    kill -0 "$1" 2> /dev/null || return 0
+    sleep 0.05
+  done
+  kill -KILL "$1" 2> /dev/null || true
 }
 
 cleanup() {
   [[ -n "${game:-}" ]] && kill "$game" 2> /dev/null || true
-  [[ -n "${wm:-}" ]] && kill "$wm" 2> /dev/null || true
-  kill "$xvfb" 2> /dev/null || true
+  [[ -n "${wm:-}" ]] && stop_process "$wm"
+  [[ -n "${bus:-}" ]] && kill "$bus" 2> /dev/null || true
+  [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2> /dev/null || true
   rm -rf "$work"
 }
 
