@@ -1,14 +1,12 @@
 #include "cargo/dialog_opening.h"
 
-#include "cargo/planet_info.h"
-#include "numbers/numbers.h"
 #include "platform/platform.h"
 
 namespace cargo {
 
 void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
   Form2_.show();
-  setPlanetInfo(SetPlanetInfo_, planet);
+  transfers_.showPlanet(planet);
   Form2_.Image1.setPicture(picture);
   Form2_.platform().activateWindow(Form2_);
 }
@@ -16,7 +14,7 @@ void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
 void DialogOpening::openTrade(int ship) {
   Form4_.show();
   transfers_.Trade(ship);
-  Form4_.Label1.setText(numbers::numberText(ship));
+  Form4_.tradeWith(ship);
   Form4_.platform().activateWindow(Form4_);
 }
 

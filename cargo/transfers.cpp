@@ -1,6 +1,6 @@
 #include "cargo/transfers.h"
 
-#include "cargo/planet_info.h"
+#include "numbers/numbers.h"
 
 namespace cargo {
 namespace {
@@ -42,14 +42,16 @@ void Transfers::Trade(int ship) {
   refill(Form4_, Form4_.List2, tables_.ShipCargo.of(ship));
 }
 
+void Transfers::showPlanet(int planet) {
+  planet_ = planet;
+  SetPlanetInfo_.setText(numbers::numberText(planet));
+  planetListRefresh();
+}
+
 void Transfers::planetListRefresh() {
   const int planet = currentPlanet();
   refill(Form2_, Form2_.Combo1, tables_.Hold);
   refill(Form2_, Form2_.Combo2, tables_.PlanetCargo.of(planet));
-}
-
-int Transfers::currentPlanet() const {
-  return planetInfo(SetPlanetInfo_);
 }
 
 }  // namespace cargo

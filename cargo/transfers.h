@@ -1,6 +1,6 @@
 // The transfers of goods and the two list refreshes: the public operations BeamDown, BeamUp,
-// TradeSell, TradeBuy and Trade of the main window, and the planet list refresh that every
-// assignment of the main window's hidden SetPlanetInfo runs.
+// TradeSell, TradeBuy and Trade of the main window, and the planet list refresh that follows
+// every naming of the Planet dialog's planet, whose one owner this is.
 //
 // A transfer moves one item only when it can take it out of its source and put it into its
 // destination; otherwise no table changes. The refreshes run either way.
@@ -40,18 +40,22 @@ class Transfers {
   // The trade list refresh: the Trade dialog's lists show the hold and the ship's cargo.
   void Trade(int ship);
 
-  // The Change of SetPlanetInfo: the Planet dialog's lists show the hold and the current
-  // planet's cargo.
+  // Names the Planet dialog's planet (kept also in the main window's hidden SetPlanetInfo),
+  // then the planet list refresh.
+  void showPlanet(int planet);
+  // The planet list refresh: the Planet dialog's lists show the hold and the current planet's
+  // cargo.
   void planetListRefresh();
+  // The planet whose cargo the Planet dialog shows; 0 before any planet was named, an entry of
+  // the cargo tables that no planet uses, so the lists stay empty.
+  int currentPlanet() const { return planet_; }
 
  private:
-  // The planet whose cargo the Planet dialog shows.
-  int currentPlanet() const;
-
   CargoTables tables_;
   platform::Label& SetPlanetInfo_;
   PlanetDialog& Form2_;
   TradeDialog& Form4_;
+  int planet_ = 0;
 };
 
 }  // namespace cargo

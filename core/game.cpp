@@ -26,14 +26,15 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
              view_, sensors_),
       weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_, Form1_, status_,
                sensors_, hostile_),
-      helm_(player_, world_.AutoActivate, platform_, Form1_, view_, ships_, weapons_, sensors_),
+      helm_(player_, world_.AutoActivate, platform_, Form1_, view_, ships_, weapons_, sensors_,
+            status_),
       setup_({player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
               world_.AutoActivate},
-             Rnd_, platform_, Form1_, worldSeed, status_),
+             Rnd_, platform_, Form1_, worldSeed, status_, helm_),
       pause_(platform_, Form1_, Form3_),
       transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.SetPlanetInfo, Form2_,
                  Form4_),
-      dialogs_(transfers_, Form1_.SetPlanetInfo, Form2_, Form4_) {
+      dialogs_(transfers_, Form2_, Form4_) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
@@ -64,9 +65,6 @@ void Game::wireMainWindow() {
   Form1_.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.explosionTick(i); };
   });
-  Form1_.Label1.onChange = [this] { helm_.showSpeed(); };
-  Form1_.Label6.onChange = [this] { status_.setEnergyFromLabel(); };
-  Form1_.Label7.onChange = [this] { status_.setDamageFromLabel(); };
   Form1_.Picture5.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
   Form1_.VScroll1.onChange = [this] {
     world_.ChartScale = static_cast<std::int16_t>(Form1_.VScroll1.value());
@@ -106,14 +104,13 @@ void Game::wireSpeedPanel() {
 }
 
 void Game::wireCargo() {
-  Form1_.SetPlanetInfo.onChange = [this] { transfers_.planetListRefresh(); };
   Form2_.Label2.onClick = [this] { transfers_.BeamDown(Form2_.Combo1.selectedText()); };
   Form2_.Label3.onClick = [this] { transfers_.BeamUp(Form2_.Combo2.selectedText()); };
   Form4_.Command1.onClick = [this] {
-    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.shipNumber());
+    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.ship());
   };
   Form4_.Command2.onClick = [this] {
-    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.shipNumber());
+    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.ship());
   };
 }
 

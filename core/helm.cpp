@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/flag_text.h"
+#include "core/player_status.h"
 #include "core/sensor_feed.h"
 #include "core/ship_picture.h"
 #include "core/ship_step.h"
@@ -75,7 +76,7 @@ void Helm::thrust(int direction) {
   chart.plot(view_.chartX(player_.PlayerX), view_.chartY(player_.PlayerY),
              platform::colors::kBlack);
   // The cost is taken in single precision.
-  player_.Energy -= static_cast<double>(static_cast<float>(player_.Speed) / 100.0f);
+  status_.drawEnergy(static_cast<double>(static_cast<float>(player_.Speed) / 100.0f));
   view_.YMovStars(dy);
   view_.XMovStars(-dx);
   player_.PlayerY -= dy;
@@ -88,12 +89,13 @@ void Helm::thrust(int direction) {
 void Helm::setSpeed(int speed) {
   player_.Speed = static_cast<std::int16_t>(speed);
   Form1_.Label1.setText(numberText(player_.Speed));
+  showSpeed();
 }
 
 void Helm::showSpeed() {
   std::string text = "Speed";
   text += ": ";
-  const double s = numbers::textNumber(Form1_.Label1.text());
+  const double s = player_.Speed;
   if (s == 0) {
     text += "0";
   } else if (s >= 100) {
@@ -121,7 +123,7 @@ void Helm::sliderChanged(platform::OptionButton& option, int speed) {
     Form1_.Picture1.setFocus();
   }
   // The readout shows the speed in force, changed or not.
-  Form1_.Label1.setText(numberText(player_.Speed));
+  setSpeed(player_.Speed);
 }
 
 void Helm::activate() {

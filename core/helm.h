@@ -10,6 +10,7 @@
 
 namespace core {
 
+class PlayerStatus;
 class SensorFeed;
 class ShipStep;
 class ViewRefresh;
@@ -17,13 +18,13 @@ class Weapons;
 
 class Helm {
  public:
-  // Turns the player's ship, sets its speed and moves it, each thrust step at a cost in energy;
-  // keeps the AutoActivate option, also in the platform's settings store; works the main
-  // window's speed panel and readout, the player's chart point and sprite, and holds Timer2
-  // during a thrust step.
+  // Turns the player's ship, owns its speed and moves it, each thrust step at a cost in energy
+  // taken through the player's status; keeps the AutoActivate option, also in the platform's
+  // settings store; works the main window's speed panel and readout, the player's chart point and
+  // sprite, and holds Timer2 during a thrust step.
   Helm(PlayerShip& player, bool& AutoActivate, platform::Platform& platform,
        screens::MainWindow& Form1, ViewRefresh& view, ShipStep& ships, Weapons& weapons,
-       SensorFeed& sensors)
+       SensorFeed& sensors, PlayerStatus& status)
       : player_(player),
         AutoActivate_(AutoActivate),
         platform_(platform),
@@ -31,12 +32,14 @@ class Helm {
         view_(view),
         ships_(ships),
         weapons_(weapons),
-        sensors_(sensors) {}
+        sensors_(sensors),
+        status_(status) {}
 
   // The view's KeyDown: one key-down of the main window with its modifier state.
   void KeyDown(int keyCode, int shift);
-  // Label1's Change: rebuilds the readout Label4 from the speed in Label1.
-  void showSpeed();
+  // The one way the player's speed changes: the new speed, shown on the readout Label4 (and
+  // kept in the hidden Label1).
+  void setSpeed(int speed);
   // A slider of the speed panel changed its value, or took the focus.
   void impulseChanged();
   void warpChanged();
@@ -48,8 +51,8 @@ class Helm {
  private:
   // A forward (+1) or reverse (-1) thrust step.
   void thrust(int direction);
-  // A new Speed, handed to the readout's setter.
-  void setSpeed(int speed);
+  // Rebuilds the readout Label4 from the speed.
+  void showSpeed();
   void sliderChanged(platform::OptionButton& option, int speed);
 
   PlayerShip& player_;
@@ -60,6 +63,7 @@ class Helm {
   ShipStep& ships_;
   Weapons& weapons_;
   SensorFeed& sensors_;
+  PlayerStatus& status_;
 };
 
 }  // namespace core

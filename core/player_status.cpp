@@ -11,7 +11,6 @@ namespace core {
 namespace {
 
 using numbers::numberText;
-using numbers::textNumber;
 using rulebook::kExplosionFrames;
 using rulebook::kFullScale;
 using rulebook::kPowerScale;
@@ -43,27 +42,42 @@ void PlayerStatus::regenerate() {
 }
 
 void PlayerStatus::statusRefresh() {
-  Form1_.Label6.setText(numberText(player_.Energy));
-  Form1_.Label7.setText(numberText(player_.Damage));
+  setEnergy(player_.Energy);
+  setDamage(player_.Damage);
   sensors_.pushOwnShipReadouts();
   platform_.yield();
 }
 
-void PlayerStatus::setEnergyFromLabel() {
+void PlayerStatus::startFresh(double energy, double damage) {
+  player_.Energy = energy;
+  player_.Damage = damage;
+  statusRefresh();
+}
+
+void PlayerStatus::drawEnergy(double amount) {
+  player_.Energy -= amount;
+}
+
+void PlayerStatus::takeHit(double damage) {
+  player_.Damage += damage;
+  statusRefresh();
+}
+
+void PlayerStatus::setEnergy(double energy) {
+  // The hidden number keeps the value handed in, or the limit it was held to.
+  Form1_.Label6.setText(numberText(energy));
   // Once the ship is exploding the bars stay as they are and no second sequence starts.
   if (ending_) return;
-  double v = textNumber(Form1_.Label6.text());
+  double v = numbers::textRounded(energy);
   if (v > kFullScale) {
-    // The setter runs again for the limit first; this run goes on with the limit.
-    Form1_.Label6.setText(numberText(kFullScale));
-    if (ending_) return;
     v = kFullScale;
+    Form1_.Label6.setText(numberText(v));
   }
   if (v < 0) {
     gameOver();
     return;
   }
-  Form1_.Label5.setText(Form1_.Label6.text());
+  Form1_.Label5.setText(numberText(v));
   Form1_.Shape2.setWidth(Form1_.Shape1.width() * v / kFullScale);
   Form1_.Label5.setLeft(Form1_.Shape2.left() + Form1_.Shape2.width() - Form1_.Label5.width() - 20);
   player_.Energy = v;
@@ -72,26 +86,22 @@ void PlayerStatus::setEnergyFromLabel() {
   if (phaserPower() > player_.Energy) powerBarRelease(Form1_.Shape6.left() - 10);
 }
 
-void PlayerStatus::setDamageFromLabel() {
+void PlayerStatus::setDamage(double damage) {
+  Form1_.Label7.setText(numberText(damage));
   if (ending_) return;
-  double v = textNumber(Form1_.Label7.text());
+  double v = numbers::textRounded(damage);
   if (v < 0) {
-    Form1_.Label7.setText("0");
-    if (ending_) return;
     v = 0;
+    Form1_.Label7.setText(numberText(v));
   }
   if (v > kFullScale) {
     gameOver();
     return;
   }
-  Form1_.Label3.setText(Form1_.Label7.text());
+  Form1_.Label3.setText(numberText(v));
   Form1_.Shape4.setWidth(Form1_.Shape3.width() * v / kFullScale);
   Form1_.Label3.setLeft(Form1_.Shape4.left() + Form1_.Shape4.width() - Form1_.Label3.width() - 20);
   player_.Damage = v;
-}
-
-int PlayerStatus::phaserPower() const {
-  return Form1_.HScroll4.value();
 }
 
 void PlayerStatus::powerBarRelease(double x) {
@@ -101,7 +111,8 @@ void PlayerStatus::powerBarRelease(double x) {
   Form1_.Label8.setText(numberText(std::floor(kPowerScale / width * x)));
   if (!(x > 0)) return;
   Form1_.Shape5.setWidth(x);
-  Form1_.HScroll4.setValue(static_cast<int>(numbers::roundHalfEven(kPowerScale / width * x)));
+  phaserPower_ = static_cast<int>(numbers::roundHalfEven(kPowerScale / width * x));
+  Form1_.HScroll4.setValue(phaserPower_);
   Form1_.Label8.setLeft(x - Form1_.Label8.width());
 }
 

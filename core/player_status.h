@@ -1,6 +1,7 @@
-// The player's ship status: regeneration and the starbase recharge, the status refresh that
-// hands Energy and Damage to their setters, the setters with their limits and bars, the phaser
-// power bar, and the game-over sequence.
+// The player's ship status: the one owner of the player's energy, damage and phaser power.
+// Regeneration, the starbase recharge, thrust costs, shots and hits change the running energy
+// and damage; the status refresh settles them through their setters, with their limits, their
+// bars and the game over; the phaser power bar sets the power of the next shot.
 #pragma once
 
 #include "core/world.h"
@@ -32,13 +33,22 @@ class PlayerStatus {
   // The Timer5 tick, also run directly after damage: Energy and Damage through their setters,
   // the Sensors window's readouts, then a yield.
   void statusRefresh();
-  // The energy setter (Label6) and the damage setter (Label7).
-  void setEnergyFromLabel();
-  void setDamageFromLabel();
+  // A new ship: its energy and damage, settled at once.
+  void startFresh(double energy, double damage);
+  // The cost of a thrust step or a shot, taken from the running energy; the next status
+  // refresh settles it.
+  void drawEnergy(double amount);
+  // A hit on the player's ship: the damage, settled at once.
+  void takeHit(double damage);
+  // The energy and damage setters: the value as its text shows it, held to its limits (the
+  // energy at most the full scale, the damage at least 0), shown on its bar, or the game over
+  // past the other limit.
+  void setEnergy(double energy);
+  void setDamage(double damage);
   // A mouse release on the phaser power bar, x in twips from its left edge.
   void powerBarRelease(double x);
-  // The phaser power, 0..500, held by the hidden scroll bar HScroll4.
-  int phaserPower() const;
+  // The phaser power of the next shot, 0..500.
+  int phaserPower() const { return phaserPower_; }
   // The player's ship explodes; the program ends after the closing message.
   void gameOver();
   // The game-over sequence has begun.
@@ -51,6 +61,7 @@ class PlayerStatus {
   screens::MainWindow& Form1_;
   platform::Window& Form3_;
   SensorFeed& sensors_;
+  int phaserPower_ = 0;
   bool ending_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/flag_text.h"
+#include "core/helm.h"
 #include "core/player_status.h"
 #include "core/ship_picture.h"
 #include "numbers/numbers.h"
@@ -11,7 +12,6 @@
 namespace core {
 namespace {
 
-using numbers::numberText;
 using numbers::toInt16;
 
 constexpr const char* kGoodsNames[] = {
@@ -38,8 +38,7 @@ void Setup::run() {
   Form1_.Command2.setCaption("Deactivate");
   Form1_.Check1.setCaption("Activate Speed automaticaly.");
 
-  world_.player.Speed = 100;
-  Form1_.Label1.setText(numberText(world_.player.Speed));
+  helm_.setSpeed(100);
 
   // Drawn before the reseed, so the star field is the same in every run.
   placeStars();
@@ -53,9 +52,7 @@ void Setup::run() {
   createStarbases();
 
   Form1_.ChartOn = true;
-  world_.player.Energy = 1000;
-  world_.player.Damage = 0;
-  status_.statusRefresh();
+  status_.startFresh(1000, 0);
   world_.stars.ViewWidth = static_cast<float>(Form1_.Picture1.width());
   world_.stars.ViewHeight = static_cast<float>(Form1_.Picture1.height());
   for (int race = 0; race < rulebook::kRaceCount; ++race) {

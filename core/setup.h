@@ -11,6 +11,7 @@
 
 namespace core {
 
+class Helm;
 class PlayerStatus;
 
 class Setup {
@@ -32,13 +33,15 @@ class Setup {
   // platform's time of day; reads the AutoActivate option from the platform's settings store;
   // loads the main window's sprites and sets its captions, speed readout and bars.
   Setup(NewWorld world, platform::Random& Rnd, platform::Platform& platform,
-        screens::MainWindow& Form1, std::optional<double> worldSeed, PlayerStatus& status)
+        screens::MainWindow& Form1, std::optional<double> worldSeed, PlayerStatus& status,
+        Helm& helm)
       : world_(world),
         Rnd_(Rnd),
         platform_(platform),
         Form1_(Form1),
         worldSeed_(worldSeed),
-        status_(status) {}
+        status_(status),
+        helm_(helm) {}
 
   void run();
 
@@ -56,6 +59,7 @@ class Setup {
   screens::MainWindow& Form1_;
   const std::optional<double> worldSeed_;
   PlayerStatus& status_;
+  Helm& helm_;
 };
 
 }  // namespace core

@@ -92,7 +92,7 @@ bool Weapons::firePhaser() {
   const double y2 = centreY(target);
   view.line(x1, y1, x2, y2, kRed);
   platform_.block(kBeamMs);
-  player_.Energy -= power;
+  status_.drawEnergy(power);
   for (int i = 1; i <= ships_.ShipCount; ++i) {
     if (!numbers::inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY)) {
       continue;
@@ -114,7 +114,8 @@ void Weapons::hitShip(int i, int power) {
   hit.setLeft(centreX(Form1_.Target));
   hit.setTop(centreY(Form1_.Target));
   hit.setVisible(true);
-  hit.setPicture(Form1_.Explosion.picture(0));
+  hitFrame_ = 0;
+  hit.setPicture(Form1_.Explosion.picture(hitFrame_));
   Form1_.Timer4.start();
   HitAnimActive_ = true;
   Attitude& attitude = ships_.RaceState[ships_.ShipRace[i]];
@@ -139,17 +140,15 @@ void Weapons::hitAnimationTick() {
     Form1_.Timer4.stop();
     return;
   }
-  platform::Image& hit = Form1_.Expo(1);
-  const platform::Picture shown = hit.picture();
-  if (shown == Form1_.Explosion.picture(0)) {
-    hit.setPicture(Form1_.Explosion.picture(1));
-  } else if (shown == Form1_.Explosion.picture(1)) {
-    hit.setPicture(Form1_.Explosion.picture(2));
-  } else if (shown == Form1_.Explosion.picture(2)) {
-    Form1_.Expo.unload(1);
-    HitAnimActive_ = false;
-    Form1_.Timer4.stop();
+  // One frame a tick, each of the hit pictures in turn; then the hit is gone.
+  if (hitFrame_ + 1 < Form1_.Explosion.size()) {
+    ++hitFrame_;
+    Form1_.Expo(1).setPicture(Form1_.Explosion.picture(hitFrame_));
+    return;
   }
+  Form1_.Expo.unload(1);
+  HitAnimActive_ = false;
+  Form1_.Timer4.stop();
 }
 
 void Weapons::fireTick(int i) {
@@ -178,10 +177,7 @@ void Weapons::fireTick(int i) {
   view.line(sx, sy, ex, ey, kRed);
   platform_.block(kShotMs);
   view.line(sx, sy, ex, ey, kBlack);
-  if (strictlyInside(ex, ey, playerSprite.rect())) {
-    player_.Damage += kHitDamage;
-    status_.statusRefresh();
-  }
+  if (strictlyInside(ex, ey, playerSprite.rect())) status_.takeHit(kHitDamage);
   ships_.ShipAimX[i] = 0;
   ships_.ShipAimY[i] = 0;
 }
@@ -189,8 +185,7 @@ void Weapons::fireTick(int i) {
 void Weapons::explosionTick(int i) {
   const platform::Image& ship = Form1_.FSA(i);
   if (strictlyInside(Form1_.EP8.left(), Form1_.EP8.top(), ship.rect())) {
-    player_.Damage += kHitDamage;
-    status_.statusRefresh();
+    status_.takeHit(kHitDamage);
   }
   ++ships_.ExplFrame[i];
   if (ships_.ExplFrame[i] == rulebook::kExplosionFrames) {

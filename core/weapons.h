@@ -60,6 +60,8 @@ class Weapons {
   PlayerStatus& status_;
   SensorFeed& sensors_;
   HostileShips& hostile_;
+  // The frame of the phaser hit's animation on screen.
+  int hitFrame_ = 0;
 };
 
 }  // namespace core

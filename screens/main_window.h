@@ -146,8 +146,15 @@ class MainWindow : public platform::Window, public AlertDisplay {
   // when none has one.
   const platform::Control& firstRunTimeSprite(
       std::initializer_list<const platform::ControlSet<platform::Image>*> sets) const;
-  // A toggle that reads "Starchart" brings the chart back and takes its own caption.
-  void showChartAgain(platform::Button& toggle, const char* caption);
+  // A toggle that showed its panel offers the chart next, and reads "Starchart".
+  static void offerChart(platform::Button& toggle, bool& offersChart);
+  // A toggle that offers the chart brings it back and takes its own caption.
+  void showChartAgain(platform::Button& toggle, bool& offersChart, const char* caption);
+
+  // Whether each toggle brings the chart back at its next click, rather than its own panel;
+  // each toggle keeps its own, so both can offer the chart at once.
+  bool shieldsToggleOffersChart_ = false;
+  bool optionsToggleOffersChart_ = false;
 };
 
 }  // namespace screens
