@@ -29,15 +29,6 @@ void Setup::run() {
   world_.goods.Hold[1] = "Medical supplies";
   world_.ChartScale = 40;
 
-  Form1_.Spiel.setCaption("Game");
-  Form1_.Neu.setCaption("New");
-  Form1_.Hilfe.setCaption("Help");
-  Form1_.Info.setCaption("About");
-  Form1_.Frame1.setCaption("Speed");
-  Form1_.Command1.setCaption("Activate");
-  Form1_.Command2.setCaption("Deactivate");
-  Form1_.Check1.setCaption("Activate Speed automaticaly.");
-
   helm_.setSpeed(100);
 
   // Drawn before the reseed, so the star field is the same in every run.
@@ -59,9 +50,6 @@ void Setup::run() {
     world_.ships.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
   }
   platform_.playSound("start.wav", false);
-  Form1_.Label2[0].setText("Red alert");
-  Form1_.Label2[1].setText("Yellow alert");
-  Form1_.Label2[2].setText("Normal");
 }
 
 void Setup::readAutoActivate() {

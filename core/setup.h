@@ -31,7 +31,7 @@ class Setup {
 
   // Fills the new world with draws from Rnd, reseeded from worldSeed or, without one, the
   // platform's time of day; reads the AutoActivate option from the platform's settings store;
-  // loads the main window's sprites and sets its captions, speed readout and bars.
+  // loads the main window's sprites and sets its speed readout and bars.
   Setup(NewWorld world, platform::Random& Rnd, platform::Platform& platform,
         screens::MainWindow& Form1, std::optional<double> worldSeed, PlayerStatus& status,
         Helm& helm)

@@ -128,10 +128,10 @@ class MainWindow : public platform::Window, public AlertDisplay {
 
   // Menu.
   platform::MenuItem Spiel{"Spiel", "Game"};
-  platform::MenuItem Neu{"Neu", "Start New Game"};
+  platform::MenuItem Neu{"Neu", "New"};
   platform::MenuItem Beenden{"Beenden", "Exit"};
   platform::MenuItem Hilfe{"Hilfe", "Help"};
-  platform::MenuItem Info{"Info", "Information", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
+  platform::MenuItem Info{"Info", "About", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
 
  private:
   static std::vector<PictureStore> shipPictureSets();
