@@ -5,9 +5,12 @@
 #pragma once
 
 #include "core/world.h"
+#include "platform/control_set.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "screens/main_window.h"
+#include "screens/picture_store.h"
 
 namespace core {
 
@@ -15,23 +18,30 @@ class SensorFeed;
 
 class PlayerStatus {
  public:
-  // Changes the player's Energy and Damage, recharged on the starbases in view, and shows them
-  // on the main window's bars and power bar; at the end, the player's explosion and the closing
-  // message, with every timer of the main window and the Sensors window (Form3) held.
-  PlayerStatus(PlayerShip& player, const Starbases& bases, platform::Platform& platform,
-               screens::MainWindow& Form1, platform::Window& Form3, SensorFeed& sensors)
-      : player_(player),
-        bases_(bases),
-        platform_(platform),
-        Form1_(Form1),
-        Form3_(Form3),
-        sensors_(sensors) {}
+  // The main window's parts the status reads and shows: its gauges, the player's sprite that
+  // docks on the starbases' sprites and explodes, and the windows whose timers the end holds.
+  struct Display {
+    screens::StatusGauges gauges;
+    platform::Image& playerSprite;
+    const platform::ControlSet<platform::Image>& starbaseSprites;
+    const screens::PictureStore& explosionPictures;
+    const platform::Image& noImage;
+    platform::Window& mainWindow;
+    platform::Window& sensorsWindow;
+  };
 
-  // The Timer1 tick: regeneration, and a recharge on every starbase in view that the player's
-  // sprite overlaps, each starbase in view followed by a status refresh.
+  // Changes the player's Energy and Damage, recharged on the starbases in view, and shows them
+  // on the gauges; at the end, the player's explosion and the closing message, with every timer
+  // of the main window and the Sensors window held.
+  PlayerStatus(PlayerShip& player, const Starbases& bases, platform::Platform& platform,
+               Display display, SensorFeed& sensors)
+      : player_(player), bases_(bases), platform_(platform), display_(display), sensors_(sensors) {}
+
+  // The regeneration timer's tick: regeneration, and a recharge on every starbase in view that
+  // the player's sprite overlaps, each starbase in view followed by a status refresh.
   void regenerate();
-  // The Timer5 tick, also run directly after damage: Energy and Damage through their setters,
-  // the Sensors window's readouts, then a yield.
+  // The status refresh timer's tick, also run directly after damage: Energy and Damage through
+  // their setters, the Sensors window's readouts, then a yield.
   void statusRefresh();
   // A new ship: its energy and damage, settled at once.
   void startFresh(double energy, double damage);
@@ -58,8 +68,7 @@ class PlayerStatus {
   PlayerShip& player_;
   const Starbases& bases_;
   platform::Platform& platform_;
-  screens::MainWindow& Form1_;
-  platform::Window& Form3_;
+  Display display_;
   SensorFeed& sensors_;
   int phaserPower_ = 0;
   bool ending_ = false;

@@ -13,7 +13,7 @@ void SensorFeed::showShip(int i) {
   Form3_.DLev.setText(numberText(ships_.ShipDamage[i]));
   Form3_.showShipClass(ships_.ShipRace[i]);
   SensorTarget_ = static_cast<std::int16_t>(i);
-  Form3_.Image1.setPicture(sprites_.FSA(i).picture());
+  Form3_.Image1.setPicture(sprites_.shipSprites(i).picture());
 }
 
 void SensorFeed::showOwnShip() {
@@ -22,17 +22,17 @@ void SensorFeed::showOwnShip() {
   Form3_.ShipName.setText("Galaxy-class");
   Form3_.Rasse.setText("");
   SensorTarget_ = SensorOwnShip;
-  Form3_.Image1.setPicture(sprites_.EP8.picture());
+  Form3_.Image1.setPicture(sprites_.playerSprite.picture());
 }
 
 void SensorFeed::showStarbase(int k) {
   Form3_.ShipName.setText("Federation Starbase");
-  Form3_.Image1.setPicture(sprites_.RB(k).picture());
+  Form3_.Image1.setPicture(sprites_.starbaseSprites(k).picture());
 }
 
 void SensorFeed::clickPlanet() {
-  Timer3_.stop();
-  Form3_.Image1.setPicture(sprites_.NoImage.picture());
+  sensorAreaTimer_.stop();
+  Form3_.Image1.setPicture(sprites_.noImage.picture());
 }
 
 void SensorFeed::pushShipReadouts(int i) {
@@ -48,7 +48,7 @@ void SensorFeed::pushShipDestroyed(int i) {
 }
 
 void SensorFeed::pushShipPicture(int i) {
-  if (SensorTarget_ == i) Form3_.Image1.setPicture(sprites_.FSA(i).picture());
+  if (SensorTarget_ == i) Form3_.Image1.setPicture(sprites_.shipSprites(i).picture());
 }
 
 void SensorFeed::pushOwnShipReadouts() {
@@ -59,7 +59,7 @@ void SensorFeed::pushOwnShipReadouts() {
 
 void SensorFeed::pushOwnShipPicture() {
   if (SensorTarget_ == SensorOwnShip) {
-    Form3_.Image1.setPicture(sprites_.EP8.picture());
+    Form3_.Image1.setPicture(sprites_.playerSprite.picture());
   }
 }
 

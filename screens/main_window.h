@@ -18,12 +18,29 @@
 #include "rulebook/races.h"
 #include "screens/alert_display.h"
 #include "screens/picture_store.h"
+#include "screens/value_bar.h"
 
 namespace screens {
+
+// What the player's status shows on the main window: the bars of the top strip, the phaser
+// power bar with its mark at the player's energy, and the hidden copies of the three values
+// that the window has always kept.
+struct StatusGauges {
+  ValueBar& energyBar;
+  ValueBar& damageBar;
+  ValueBar& powerBar;
+  platform::Shape& energyMark;
+  platform::Label& energyCopy;
+  platform::Label& damageCopy;
+  platform::ScrollBar& powerCopy;
+};
 
 class MainWindow : public platform::Window, public AlertDisplay {
  public:
   explicit MainWindow(platform::Platform& platform);
+
+  // The parts the player's status shows its values on.
+  StatusGauges statusGauges();
 
   // Panel toggles: the shields button and the options button.
   void clickKommunikation();
@@ -54,6 +71,11 @@ class MainWindow : public platform::Window, public AlertDisplay {
   platform::Shape Shape6{"Shape6"};            // energy marker on the power bar
   platform::Label Label8{"Label8"};            // phaser power number
   platform::Shape Shape5{"Shape5"};            // phaser power fill
+
+  // The numbered bars: energy and damage out of 2000, the phaser power out of 500.
+  ValueBar energyBar{{.fill = Shape2, .frame = Shape1, .number = &Label5, .numberGap = kNumberGap}};
+  ValueBar damageBar{{.fill = Shape4, .frame = Shape3, .number = &Label3, .numberGap = kNumberGap}};
+  ValueBar powerBar{{.fill = Shape5, .frame = Picture5, .number = &Label8}, rulebook::kPowerScale};
 
   // The view; its alert frame and the alert buttons belong to the alert display.
   platform::DrawingArea Picture1{"Picture1"};
@@ -134,6 +156,9 @@ class MainWindow : public platform::Window, public AlertDisplay {
   platform::MenuItem Info{"Info", "About", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
 
  private:
+  // How far the energy and damage numbers stand left of their fill's end, in twips.
+  static constexpr double kNumberGap = 20;
+
   static std::vector<PictureStore> shipPictureSets();
   void placeWindowElements();
   void placePowerBar();

@@ -149,7 +149,7 @@ void MainWindow::placeWindowElements() {
 }
 
 void MainWindow::placePowerBar() {
-  const LayoutTable powerBar = {
+  const LayoutTable powerBarRows = {
       {.control = Shape6, .rect = {0, 0, 15, 255}, .border = Outline{kRed}},
       {.control = Label8,
        .caption = "0",
@@ -159,7 +159,7 @@ void MainWindow::placePowerBar() {
        .autoSize = true},
       {.control = Shape5, .rect = {0, 0, 15, 135}, .border = Outline{kBlack}, .fill = kYellow},
   };
-  placeRows(Picture5, powerBar);
+  placeRows(Picture5, powerBarRows);
 }
 
 void MainWindow::placeView() {

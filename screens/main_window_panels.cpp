@@ -1,5 +1,5 @@
 // The main window's own behaviours: the panel toggles, the alert buttons, the end of the Sensor
-// click area and the menu commands.
+// click area and the menu commands; and the parts of it that the player's status is handed.
 #include "screens/main_window.h"
 
 namespace screens {
@@ -63,6 +63,10 @@ void MainWindow::showChartAgain(platform::Button& toggle, bool& offersChart, con
   offersChart = false;
   toggle.setCaption(caption);
   if (redraw) redraw();
+}
+
+StatusGauges MainWindow::statusGauges() {
+  return {energyBar, damageBar, powerBar, Shape6, Label6, Label7, HScroll4};
 }
 
 void MainWindow::applyShieldsRule() {
