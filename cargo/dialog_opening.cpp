@@ -5,17 +5,17 @@
 namespace cargo {
 
 void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
-  Form2_.show();
+  planetDialog_.show();
   transfers_.showPlanet(planet);
-  Form2_.Image1.setPicture(picture);
-  Form2_.platform().activateWindow(Form2_);
+  planetDialog_.Image1.setPicture(picture);
+  planetDialog_.platform().activateWindow(planetDialog_);
 }
 
 void DialogOpening::openTrade(int ship) {
-  Form4_.show();
+  tradeDialog_.show();
   transfers_.Trade(ship);
-  Form4_.tradeWith(ship);
-  Form4_.platform().activateWindow(Form4_);
+  tradeDialog_.tradeWith(ship);
+  tradeDialog_.platform().activateWindow(tradeDialog_);
 }
 
 }  // namespace cargo

@@ -15,8 +15,8 @@ namespace cargo {
 
 class DialogOpening {
  public:
-  DialogOpening(Transfers& transfers, PlanetDialog& Form2, TradeDialog& Form4)
-      : transfers_(transfers), Form2_(Form2), Form4_(Form4) {}
+  DialogOpening(Transfers& transfers, PlanetDialog& planetDialog, TradeDialog& tradeDialog)
+      : transfers_(transfers), planetDialog_(planetDialog), tradeDialog_(tradeDialog) {}
 
   // The DblClick of a planet's sprite, which shows the given picture.
   void openPlanet(int planet, const platform::Picture& picture);
@@ -25,8 +25,8 @@ class DialogOpening {
 
  private:
   Transfers& transfers_;
-  PlanetDialog& Form2_;
-  TradeDialog& Form4_;
+  PlanetDialog& planetDialog_;
+  TradeDialog& tradeDialog_;
 };
 
 }  // namespace cargo

@@ -24,9 +24,12 @@ struct CargoTables {
 
 class Transfers {
  public:
-  Transfers(CargoTables tables, platform::Label& SetPlanetInfo, PlanetDialog& Form2,
-            TradeDialog& Form4)
-      : tables_(tables), SetPlanetInfo_(SetPlanetInfo), Form2_(Form2), Form4_(Form4) {}
+  Transfers(CargoTables tables, platform::Label& planetCopy, PlanetDialog& planetDialog,
+            TradeDialog& tradeDialog)
+      : tables_(tables),
+        planetCopy_(planetCopy),
+        planetDialog_(planetDialog),
+        tradeDialog_(tradeDialog) {}
 
   // One item of a name from the hold to the current planet, then the planet list refresh.
   void BeamDown(const std::string& item);
@@ -40,7 +43,7 @@ class Transfers {
   // The trade list refresh: the Trade dialog's lists show the hold and the ship's cargo.
   void Trade(int ship);
 
-  // Names the Planet dialog's planet (kept also in the main window's hidden SetPlanetInfo),
+  // Names the Planet dialog's planet (kept also in a hidden label of the main window),
   // then the planet list refresh.
   void showPlanet(int planet);
   // The planet list refresh: the Planet dialog's lists show the hold and the current planet's
@@ -52,9 +55,9 @@ class Transfers {
 
  private:
   CargoTables tables_;
-  platform::Label& SetPlanetInfo_;
-  PlanetDialog& Form2_;
-  TradeDialog& Form4_;
+  platform::Label& planetCopy_;
+  PlanetDialog& planetDialog_;
+  TradeDialog& tradeDialog_;
   int planet_ = 0;
 };
 

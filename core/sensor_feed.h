@@ -26,13 +26,14 @@ class SensorFeed {
   // Reads the readouts of the ships and of the player, keeps SensorTarget and fills the Sensors
   // window; a click on a planet stops the timer that ends the main window's Sensor click area.
   SensorFeed(const OtherShips& ships, const PlayerShip& player, std::int16_t& SensorTarget,
-             ShownSprites sprites, platform::Timer& sensorAreaTimer, screens::SensorsWindow& Form3)
+             ShownSprites sprites, platform::Timer& sensorAreaTimer,
+             screens::SensorsWindow& sensorsWindow)
       : ships_(ships),
         player_(player),
         SensorTarget_(SensorTarget),
         sprites_(sprites),
         sensorAreaTimer_(sensorAreaTimer),
-        Form3_(Form3) {}
+        sensorsWindow_(sensorsWindow) {}
 
   // Clicks on sprites of the view.
   void showShip(int i);
@@ -56,7 +57,7 @@ class SensorFeed {
   std::int16_t& SensorTarget_;
   ShownSprites sprites_;
   platform::Timer& sensorAreaTimer_;
-  screens::SensorsWindow& Form3_;
+  screens::SensorsWindow& sensorsWindow_;
 };
 
 }  // namespace core

@@ -17,6 +17,7 @@
 #include "rulebook/limits.h"
 #include "rulebook/races.h"
 #include "screens/alert_display.h"
+#include "screens/panel_area.h"
 #include "screens/picture_store.h"
 #include "screens/value_bar.h"
 
@@ -35,7 +36,7 @@ struct StatusGauges {
   platform::ScrollBar& powerCopy;
 };
 
-class MainWindow : public platform::Window, public AlertDisplay {
+class MainWindow : public platform::Window, public AlertDisplay, public PanelArea {
  public:
   explicit MainWindow(platform::Platform& platform);
 
@@ -45,18 +46,12 @@ class MainWindow : public platform::Window, public AlertDisplay {
   // Panel toggles: the shields button and the options button.
   void clickKommunikation();
   void clickEnergie();
-  // The rule every view refresh applies first: while the shields panel is selected, the chart
-  // gives way to it.
-  void applyShieldsRule();
+  void applyShieldsRule() override;
 
   // Runs the view refresh; the game installs it.
   std::function<void()> redraw;
   // Runs the About command; the game installs it.
   std::function<void()> about;
-
-  // Window state: the chart is plotted; the shields panel is selected.
-  bool ChartOn = true;
-  bool ShieldsShown = false;
 
   // Top strip.
   platform::Label Label4{"Label4"};            // speed readout
