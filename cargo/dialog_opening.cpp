@@ -1,23 +1,21 @@
 #include "cargo/dialog_opening.h"
 
-#include "cargo/planet_info.h"
-#include "numbers/numbers.h"
 #include "platform/platform.h"
 
 namespace cargo {
 
 void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
-  Form2_.show();
-  setPlanetInfo(SetPlanetInfo_, planet);
-  Form2_.Image1.setPicture(picture);
-  Form2_.platform().activateWindow(Form2_);
+  planetDialog_.show();
+  transfers_.showPlanet(planet);
+  planetDialog_.Image1.setPicture(picture);
+  planetDialog_.platform().activateWindow(planetDialog_);
 }
 
 void DialogOpening::openTrade(int ship) {
-  Form4_.show();
+  tradeDialog_.show();
   transfers_.Trade(ship);
-  Form4_.Label1.setText(numbers::numberText(ship));
-  Form4_.platform().activateWindow(Form4_);
+  tradeDialog_.tradeWith(ship);
+  tradeDialog_.platform().activateWindow(tradeDialog_);
 }
 
 }  // namespace cargo

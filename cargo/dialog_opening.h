@@ -15,9 +15,8 @@ namespace cargo {
 
 class DialogOpening {
  public:
-  DialogOpening(Transfers& transfers, platform::Label& SetPlanetInfo, PlanetDialog& Form2,
-                TradeDialog& Form4)
-      : transfers_(transfers), SetPlanetInfo_(SetPlanetInfo), Form2_(Form2), Form4_(Form4) {}
+  DialogOpening(Transfers& transfers, PlanetDialog& planetDialog, TradeDialog& tradeDialog)
+      : transfers_(transfers), planetDialog_(planetDialog), tradeDialog_(tradeDialog) {}
 
   // The DblClick of a planet's sprite, which shows the given picture.
   void openPlanet(int planet, const platform::Picture& picture);
@@ -26,9 +25,8 @@ class DialogOpening {
 
  private:
   Transfers& transfers_;
-  platform::Label& SetPlanetInfo_;
-  PlanetDialog& Form2_;
-  TradeDialog& Form4_;
+  PlanetDialog& planetDialog_;
+  TradeDialog& tradeDialog_;
 };
 
 }  // namespace cargo

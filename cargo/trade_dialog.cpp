@@ -27,12 +27,14 @@ TradeDialog::TradeDialog(platform::Platform& platform) : Window(platform, "Form4
   onUnload = [this] {
     List1.clear();
     List2.clear();
+    ship_ = 0;
     Label1.initText(kNoShip);
   };
 }
 
-int TradeDialog::shipNumber() const {
-  return numbers::textInteger(Label1.text());
+void TradeDialog::tradeWith(int ship) {
+  ship_ = ship;
+  Label1.setText(numbers::numberText(ship));
 }
 
 }  // namespace cargo

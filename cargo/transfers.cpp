@@ -1,6 +1,6 @@
 #include "cargo/transfers.h"
 
-#include "cargo/planet_info.h"
+#include "numbers/numbers.h"
 
 namespace cargo {
 namespace {
@@ -38,18 +38,20 @@ void Transfers::TradeBuy(const std::string& item, int ship) {
 }
 
 void Transfers::Trade(int ship) {
-  refill(Form4_, Form4_.List1, tables_.Hold);
-  refill(Form4_, Form4_.List2, tables_.ShipCargo.of(ship));
+  refill(tradeDialog_, tradeDialog_.List1, tables_.Hold);
+  refill(tradeDialog_, tradeDialog_.List2, tables_.ShipCargo.of(ship));
+}
+
+void Transfers::showPlanet(int planet) {
+  planet_ = planet;
+  planetCopy_.setText(numbers::numberText(planet));
+  planetListRefresh();
 }
 
 void Transfers::planetListRefresh() {
   const int planet = currentPlanet();
-  refill(Form2_, Form2_.Combo1, tables_.Hold);
-  refill(Form2_, Form2_.Combo2, tables_.PlanetCargo.of(planet));
-}
-
-int Transfers::currentPlanet() const {
-  return planetInfo(SetPlanetInfo_);
+  refill(planetDialog_, planetDialog_.Combo1, tables_.Hold);
+  refill(planetDialog_, planetDialog_.Combo2, tables_.PlanetCargo.of(planet));
 }
 
 }  // namespace cargo

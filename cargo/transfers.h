@@ -1,6 +1,6 @@
 // The transfers of goods and the two list refreshes: the public operations BeamDown, BeamUp,
-// TradeSell, TradeBuy and Trade of the main window, and the planet list refresh that every
-// assignment of the main window's hidden SetPlanetInfo runs.
+// TradeSell, TradeBuy and Trade of the main window, and the planet list refresh that follows
+// every naming of the Planet dialog's planet, whose one owner this is.
 //
 // A transfer moves one item only when it can take it out of its source and put it into its
 // destination; otherwise no table changes. The refreshes run either way.
@@ -24,9 +24,12 @@ struct CargoTables {
 
 class Transfers {
  public:
-  Transfers(CargoTables tables, platform::Label& SetPlanetInfo, PlanetDialog& Form2,
-            TradeDialog& Form4)
-      : tables_(tables), SetPlanetInfo_(SetPlanetInfo), Form2_(Form2), Form4_(Form4) {}
+  Transfers(CargoTables tables, platform::Label& planetCopy, PlanetDialog& planetDialog,
+            TradeDialog& tradeDialog)
+      : tables_(tables),
+        planetCopy_(planetCopy),
+        planetDialog_(planetDialog),
+        tradeDialog_(tradeDialog) {}
 
   // One item of a name from the hold to the current planet, then the planet list refresh.
   void BeamDown(const std::string& item);
@@ -40,18 +43,22 @@ class Transfers {
   // The trade list refresh: the Trade dialog's lists show the hold and the ship's cargo.
   void Trade(int ship);
 
-  // The Change of SetPlanetInfo: the Planet dialog's lists show the hold and the current
-  // planet's cargo.
+  // Names the Planet dialog's planet (kept also in a hidden label of the main window),
+  // then the planet list refresh.
+  void showPlanet(int planet);
+  // The planet list refresh: the Planet dialog's lists show the hold and the current planet's
+  // cargo.
   void planetListRefresh();
+  // The planet whose cargo the Planet dialog shows; 0 before any planet was named, an entry of
+  // the cargo tables that no planet uses, so the lists stay empty.
+  int currentPlanet() const { return planet_; }
 
  private:
-  // The planet whose cargo the Planet dialog shows.
-  int currentPlanet() const;
-
   CargoTables tables_;
-  platform::Label& SetPlanetInfo_;
-  PlanetDialog& Form2_;
-  TradeDialog& Form4_;
+  platform::Label& planetCopy_;
+  PlanetDialog& planetDialog_;
+  TradeDialog& tradeDialog_;
+  int planet_ = 0;
 };
 
 }  // namespace cargo

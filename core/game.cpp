@@ -18,22 +18,37 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
       Form4_(host),
       sensors_(otherShips_, player_, world_.SensorTarget,
                {Form1_.EP8, Form1_.FSA, Form1_.RB, Form1_.NoImage}, Form1_.Timer3, Form3_),
-      status_(player_, bases_, platform_, Form1_, Form3_, sensors_),
+      status_(player_, bases_, platform_,
+              {Form1_.statusGauges(), Form1_.EP8, Form1_.RB, Form1_.Expl, Form1_.NoImage, Form1_,
+               Form3_},
+              sensors_),
       hostile_(otherShips_, Rnd_, Form1_, Form1_.FerengiFire),
-      view_(stars_, planets_, bases_, otherShips_, player_, world_.ChartScale, platform_, Form1_,
+      view_(stars_, planets_, bases_, otherShips_, player_, world_.ChartScale, platform_,
+            {Form1_, Form1_.Picture1, Form1_.Picture2, Form1_.EP8, Form1_.RB, Form1_.Planet,
+             Form1_.FSA, Form1_.Target},
             hostile_),
       ships_(otherShips_, Rnd_, {Form1_.FSA, Form1_.FerengiExplosion, Form1_.Expl, Form1_.ShipSets},
              view_, sensors_),
-      weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_, Form1_, status_,
-               sensors_, hostile_),
-      helm_(player_, world_.AutoActivate, platform_, Form1_, view_, ships_, weapons_, sensors_),
+      weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_,
+               {Form1_, Form1_.Picture1, Form1_.EP8, Form1_.Target, Form1_.TTarget, Form1_.FSA,
+                Form1_.Expo, Form1_.Tpd, Form1_.Timer4, Form1_.FerengiFire, Form1_.FerengiExplosion,
+                Form1_.Explosion, Form1_.Expl, Form1_.NoImage},
+               status_, sensors_, hostile_),
+      helm_(player_, world_.AutoActivate, platform_,
+            {Form1_.Timer2, Form1_.EP8, Form1_.ShipSets, Form1_.Picture1, Form1_.Picture2,
+             Form1_.Label4, Form1_.Label1, Form1_.Option1, Form1_.HScroll1, Form1_.Option2,
+             Form1_.HScroll2, Form1_.Check1},
+            view_, ships_, weapons_, sensors_, status_),
       setup_({player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
               world_.AutoActivate},
-             Rnd_, platform_, Form1_, worldSeed, status_),
+             Rnd_, platform_,
+             {Form1_, Form1_.Picture1, Form1_.Check1, Form1_.Planet, Form1_.PTyp, Form1_.FSA,
+              Form1_.ShipSets, Form1_.RB},
+             worldSeed, status_, helm_),
       pause_(platform_, Form1_, Form3_),
       transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.SetPlanetInfo, Form2_,
                  Form4_),
-      dialogs_(transfers_, Form1_.SetPlanetInfo, Form2_, Form4_) {
+      dialogs_(transfers_, Form2_, Form4_) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
@@ -64,9 +79,6 @@ void Game::wireMainWindow() {
   Form1_.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.explosionTick(i); };
   });
-  Form1_.Label1.onChange = [this] { helm_.showSpeed(); };
-  Form1_.Label6.onChange = [this] { status_.setEnergyFromLabel(); };
-  Form1_.Label7.onChange = [this] { status_.setDamageFromLabel(); };
   Form1_.Picture5.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
   Form1_.VScroll1.onChange = [this] {
     world_.ChartScale = static_cast<std::int16_t>(Form1_.VScroll1.value());
@@ -106,14 +118,13 @@ void Game::wireSpeedPanel() {
 }
 
 void Game::wireCargo() {
-  Form1_.SetPlanetInfo.onChange = [this] { transfers_.planetListRefresh(); };
   Form2_.Label2.onClick = [this] { transfers_.BeamDown(Form2_.Combo1.selectedText()); };
   Form2_.Label3.onClick = [this] { transfers_.BeamUp(Form2_.Combo2.selectedText()); };
   Form4_.Command1.onClick = [this] {
-    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.shipNumber());
+    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.ship());
   };
   Form4_.Command2.onClick = [this] {
-    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.shipNumber());
+    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.ship());
   };
 }
 

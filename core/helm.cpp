@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/flag_text.h"
+#include "core/player_status.h"
 #include "core/sensor_feed.h"
 #include "core/ship_picture.h"
 #include "core/ship_step.h"
@@ -31,9 +32,9 @@ constexpr int kSpeedPerWarp = 100;
 void Helm::KeyDown(int keyCode, int shift) {
   // The timed ship step waits while a thrust key is handled, and counts afresh after it.
   const bool holdsTimer = keyCode == keys::kUp || (keyCode == keys::kDown && shift == 0);
-  if (holdsTimer) Form1_.Timer2.stop();
-  if (shift == modifiers::kCtrl) weapons_.steer(Form1_.Target, keyCode);
-  if (shift == modifiers::kShift) weapons_.steer(Form1_.TTarget, keyCode);
+  if (holdsTimer) parts_.shipStepTimer.stop();
+  if (shift == modifiers::kCtrl) weapons_.steerPhaser(keyCode);
+  if (shift == modifiers::kShift) weapons_.steerTorpedo(keyCode);
   if (shift == 0) {
     switch (keyCode) {
       case keys::kLeft:
@@ -61,9 +62,9 @@ void Helm::KeyDown(int keyCode, int shift) {
         break;
     }
   }
-  Form1_.EP8.setPicture(ShipPicture(Form1_.ShipSets, kFederation, player_.Heading));
+  parts_.playerSprite.setPicture(ShipPicture(parts_.shipPictureSets, kFederation, player_.Heading));
   sensors_.pushOwnShipPicture();
-  if (holdsTimer) Form1_.Timer2.start();
+  if (holdsTimer) parts_.shipStepTimer.start();
 }
 
 void Helm::thrust(int direction) {
@@ -71,11 +72,11 @@ void Helm::thrust(int direction) {
   const double d = 2.0 * player_.Speed;
   const double dy = direction * d * std::cos(a);
   const double dx = direction * d * std::sin(a);
-  platform::DrawingArea& chart = Form1_.Picture2;
+  platform::DrawingArea& chart = parts_.chart;
   chart.plot(view_.chartX(player_.PlayerX), view_.chartY(player_.PlayerY),
              platform::colors::kBlack);
   // The cost is taken in single precision.
-  player_.Energy -= static_cast<double>(static_cast<float>(player_.Speed) / 100.0f);
+  status_.drawEnergy(static_cast<double>(static_cast<float>(player_.Speed) / 100.0f));
   view_.YMovStars(dy);
   view_.XMovStars(-dx);
   player_.PlayerY -= dy;
@@ -87,13 +88,14 @@ void Helm::thrust(int direction) {
 
 void Helm::setSpeed(int speed) {
   player_.Speed = static_cast<std::int16_t>(speed);
-  Form1_.Label1.setText(numberText(player_.Speed));
+  parts_.speedCopy.setText(numberText(player_.Speed));
+  showSpeed();
 }
 
 void Helm::showSpeed() {
   std::string text = "Speed";
   text += ": ";
-  const double s = numbers::textNumber(Form1_.Label1.text());
+  const double s = player_.Speed;
   if (s == 0) {
     text += "0";
   } else if (s >= 100) {
@@ -103,35 +105,35 @@ void Helm::showSpeed() {
     text += numbers::signedFieldText(s / 10);
     text += " Impuls";
   }
-  Form1_.Label4.setText(text);
+  parts_.speedReadout.setText(text);
 }
 
 void Helm::impulseChanged() {
-  sliderChanged(Form1_.Option1, Form1_.HScroll1.value());
+  sliderChanged(parts_.impulseOption, parts_.impulseSlider.value());
 }
 
 void Helm::warpChanged() {
-  sliderChanged(Form1_.Option2, kSpeedPerWarp * Form1_.HScroll2.value());
+  sliderChanged(parts_.warpOption, kSpeedPerWarp * parts_.warpSlider.value());
 }
 
 void Helm::sliderChanged(platform::OptionButton& option, int speed) {
   option.setSelected(true);
   if (AutoActivate_) {
     player_.Speed = static_cast<std::int16_t>(speed);
-    Form1_.Picture1.setFocus();
+    parts_.view.setFocus();
   }
   // The readout shows the speed in force, changed or not.
-  Form1_.Label1.setText(numberText(player_.Speed));
+  setSpeed(player_.Speed);
 }
 
 void Helm::activate() {
-  setSpeed(Form1_.Option1.selected() ? Form1_.HScroll1.value()
-                                     : kSpeedPerWarp * Form1_.HScroll2.value());
-  Form1_.Picture1.setFocus();
+  setSpeed(parts_.impulseOption.selected() ? parts_.impulseSlider.value()
+                                           : kSpeedPerWarp * parts_.warpSlider.value());
+  parts_.view.setFocus();
 }
 
 void Helm::autoActivateClicked() {
-  AutoActivate_ = Form1_.Check1.checked();
+  AutoActivate_ = parts_.autoActivateBox.checked();
   const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
   platform_.writeSetting(entry.application, entry.section, entry.key, flagText(AutoActivate_));
 }

@@ -25,12 +25,12 @@ void HostileShips::HostileReaction(int i) {
   // template's.
   const rulebook::RaceRow* row = rulebook::raceRow(race);
   const int raceInterval = row == nullptr ? 0 : row->fireIntervalMs;
-  openFire(i, raceInterval != 0 ? raceInterval : FerengiFire_(0).interval());
+  openFire(i, raceInterval != 0 ? raceInterval : fireTimers_(0).interval());
 }
 
 void HostileShips::openFire(int i, int intervalMs) {
   if (ships_.ShipFiring[i]) return;
-  platform::Timer& fire = FerengiFire_.load(i);
+  platform::Timer& fire = fireTimers_.load(i);
   fire.start();
   fire.setInterval(intervalMs);
   ships_.ShipFiring[i] = true;
@@ -39,7 +39,7 @@ void HostileShips::openFire(int i, int intervalMs) {
 void HostileShips::CeaseFire(int i) {
   if (!ships_.ShipFiring[i]) return;
   ships_.ShipFiring[i] = false;
-  FerengiFire_.unload(i);
+  fireTimers_.unload(i);
 }
 
 }  // namespace core

@@ -18,14 +18,14 @@ int jitteredHeading(int heading, double r);
 class HostileShips {
  public:
   // Changes the other ships' speeds, courses and fire, with draws from Rnd; raises the alert
-  // when a ship opens fire, and loads and unloads the ships' fire timers, FerengiFire.
+  // when a ship opens fire, and loads and unloads the ships' fire timers.
   HostileShips(OtherShips& ships, platform::Random& Rnd, screens::AlertDisplay& alert,
-               platform::ControlSet<platform::Timer>& FerengiFire)
-      : ships_(ships), Rnd_(Rnd), alert_(alert), FerengiFire_(FerengiFire) {}
+               platform::ControlSet<platform::Timer>& fireTimers)
+      : ships_(ships), Rnd_(Rnd), alert_(alert), fireTimers_(fireTimers) {}
 
   // Ship i in view while its race is at war or a crosshair is up.
   void HostileReaction(int i);
-  // Ship i loads its fire timer FerengiFire(i) and fires every intervalMs; nothing happens
+  // Ship i loads its fire timer i and fires every intervalMs; nothing happens
   // while it is already firing.
   void openFire(int i, int intervalMs);
   // A ship that was firing stops.
@@ -35,7 +35,7 @@ class HostileShips {
   OtherShips& ships_;
   platform::Random& Rnd_;
   screens::AlertDisplay& alert_;
-  platform::ControlSet<platform::Timer>& FerengiFire_;
+  platform::ControlSet<platform::Timer>& fireTimers_;
 };
 
 }  // namespace core

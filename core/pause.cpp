@@ -15,7 +15,7 @@ void Pause::run() {
   platform_.playSound(platform_.programDirectory() + kPauseSound, true);
   // Nothing moves or shoots behind the box: every running timer is held, and the ticks that
   // came due during the sound go with it. Each starts afresh, a full interval, after OK.
-  const std::vector<platform::Timer*> held = holdRunningTimers(Form1_, Form3_);
+  const std::vector<platform::Timer*> held = holdRunningTimers(mainWindow_, sensorsWindow_);
   platform_.messageBox("Pause", "Quorvane");
   for (platform::Timer* timer : held) timer->start();
 }

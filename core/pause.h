@@ -9,17 +9,17 @@ namespace core {
 
 class Pause {
  public:
-  // Holds the running timers of the main window (Form1) and the Sensors window (Form3) while
+  // Holds the running timers of the main window and the Sensors window while
   // the box is open.
-  Pause(platform::Platform& platform, platform::Window& Form1, platform::Window& Form3)
-      : platform_(platform), Form1_(Form1), Form3_(Form3) {}
+  Pause(platform::Platform& platform, platform::Window& mainWindow, platform::Window& sensorsWindow)
+      : platform_(platform), mainWindow_(mainWindow), sensorsWindow_(sensorsWindow) {}
 
   void run();
 
  private:
   platform::Platform& platform_;
-  platform::Window& Form1_;
-  platform::Window& Form3_;
+  platform::Window& mainWindow_;
+  platform::Window& sensorsWindow_;
 };
 
 }  // namespace core

@@ -11,12 +11,11 @@ namespace core {
 namespace {
 
 using numbers::numberText;
-using numbers::textNumber;
 using rulebook::kExplosionFrames;
 using rulebook::kFullScale;
 using rulebook::kPowerScale;
 
-// Regeneration per Timer1 tick, and the starbase recharge on top of it.
+// Regeneration per tick of the regeneration timer, and the starbase recharge on top of it.
 constexpr double kEnergyPerTick = 5;
 constexpr double kRepairPerTick = 1;
 constexpr double kDockedCharge = 50;
@@ -34,7 +33,7 @@ void PlayerStatus::regenerate() {
     if (!numbers::inView(bases_.BaseX[i], bases_.BaseY[i], player_.PlayerX, player_.PlayerY)) {
       continue;
     }
-    if (numbers::overlaps(Form1_.EP8.rect(), Form1_.RB(i).rect())) {
+    if (numbers::overlaps(display_.playerSprite.rect(), display_.starbaseSprites(i).rect())) {
       if (player_.Energy < kDockedChargeBelow) player_.Energy += kDockedCharge;
       player_.Damage -= kDockedRepair;
     }
@@ -43,81 +42,94 @@ void PlayerStatus::regenerate() {
 }
 
 void PlayerStatus::statusRefresh() {
-  Form1_.Label6.setText(numberText(player_.Energy));
-  Form1_.Label7.setText(numberText(player_.Damage));
+  setEnergy(player_.Energy);
+  setDamage(player_.Damage);
   sensors_.pushOwnShipReadouts();
   platform_.yield();
 }
 
-void PlayerStatus::setEnergyFromLabel() {
-  // Once the ship is exploding the bars stay as they are and no second sequence starts.
-  if (ending_) return;
-  double v = textNumber(Form1_.Label6.text());
-  if (v > kFullScale) {
-    // The setter runs again for the limit first; this run goes on with the limit.
-    Form1_.Label6.setText(numberText(kFullScale));
-    if (ending_) return;
-    v = kFullScale;
-  }
-  if (v < 0) {
-    gameOver();
-    return;
-  }
-  Form1_.Label5.setText(Form1_.Label6.text());
-  Form1_.Shape2.setWidth(Form1_.Shape1.width() * v / kFullScale);
-  Form1_.Label5.setLeft(Form1_.Shape2.left() + Form1_.Shape2.width() - Form1_.Label5.width() - 20);
-  player_.Energy = v;
-  Form1_.Shape6.setLeft(Form1_.Picture5.width() * player_.Energy / kPowerScale);
-  // The power of the next shot never exceeds the energy: pull it down to just below.
-  if (phaserPower() > player_.Energy) powerBarRelease(Form1_.Shape6.left() - 10);
+void PlayerStatus::startFresh(double energy, double damage) {
+  player_.Energy = energy;
+  player_.Damage = damage;
+  statusRefresh();
 }
 
-void PlayerStatus::setDamageFromLabel() {
+void PlayerStatus::drawEnergy(double amount) {
+  player_.Energy -= amount;
+}
+
+void PlayerStatus::takeHit(double damage) {
+  player_.Damage += damage;
+  statusRefresh();
+}
+
+void PlayerStatus::setEnergy(double energy) {
+  screens::StatusGauges& gauges = display_.gauges;
+  // The hidden copy keeps the value handed in, or the limit it was held to.
+  gauges.energyCopy.setText(numberText(energy));
+  // Once the ship is exploding the bars stay as they are and no second sequence starts.
   if (ending_) return;
-  double v = textNumber(Form1_.Label7.text());
+  double v = numbers::textRounded(energy);
+  if (v > kFullScale) {
+    v = kFullScale;
+    gauges.energyCopy.setText(numberText(v));
+  }
   if (v < 0) {
-    Form1_.Label7.setText("0");
-    if (ending_) return;
+    gameOver();
+    return;
+  }
+  gauges.energyBar.show(v);
+  player_.Energy = v;
+  gauges.energyMark.setLeft(gauges.powerBar.offsetOf(player_.Energy));
+  // The power of the next shot never exceeds the energy: pull it down to just below.
+  if (phaserPower() > player_.Energy) powerBarRelease(gauges.energyMark.left() - 10);
+}
+
+void PlayerStatus::setDamage(double damage) {
+  screens::StatusGauges& gauges = display_.gauges;
+  gauges.damageCopy.setText(numberText(damage));
+  if (ending_) return;
+  double v = numbers::textRounded(damage);
+  if (v < 0) {
     v = 0;
+    gauges.damageCopy.setText(numberText(v));
   }
   if (v > kFullScale) {
     gameOver();
     return;
   }
-  Form1_.Label3.setText(Form1_.Label7.text());
-  Form1_.Shape4.setWidth(Form1_.Shape3.width() * v / kFullScale);
-  Form1_.Label3.setLeft(Form1_.Shape4.left() + Form1_.Shape4.width() - Form1_.Label3.width() - 20);
+  gauges.damageBar.show(v);
   player_.Damage = v;
 }
 
-int PlayerStatus::phaserPower() const {
-  return Form1_.HScroll4.value();
-}
-
 void PlayerStatus::powerBarRelease(double x) {
-  const double width = Form1_.Picture5.width();
+  screens::ValueBar& bar = display_.gauges.powerBar;
+  const double width = bar.frameWidth();
   // A release right of the bar's end, where a drag may end, counts as one at its end.
   if (x > width) x = width;
-  Form1_.Label8.setText(numberText(std::floor(kPowerScale / width * x)));
-  if (!(x > 0)) return;
-  Form1_.Shape5.setWidth(x);
-  Form1_.HScroll4.setValue(static_cast<int>(numbers::roundHalfEven(kPowerScale / width * x)));
-  Form1_.Label8.setLeft(x - Form1_.Label8.width());
+  const double number = std::floor(kPowerScale / width * x);
+  if (!(x > 0)) {
+    bar.showNumber(number);
+    return;
+  }
+  phaserPower_ = static_cast<int>(numbers::roundHalfEven(kPowerScale / width * x));
+  display_.gauges.powerCopy.setValue(phaserPower_);
+  bar.showFill(x, number);
 }
 
 void PlayerStatus::gameOver() {
   ending_ = true;
   for (int k = 0; k < kExplosionFrames; ++k) {
-    Form1_.EP8.setPicture(Form1_.Expl.picture(k));
+    display_.playerSprite.setPicture(display_.explosionPictures.picture(k));
     sensors_.pushOwnShipPicture();
     platform_.yield();
     platform_.block(kExplosionFrameMs);
   }
-  Form1_.EP8.setPicture(Form1_.NoImage.picture());
+  display_.playerSprite.setPicture(display_.noImage.picture());
   sensors_.pushOwnShipPicture();
   // Nothing moves or shoots behind the closing message; the program ends when it is dismissed,
   // so nothing is started again.
-  holdRunningTimers(Form1_, Form3_);
+  holdRunningTimers(display_.mainWindow, display_.sensorsWindow);
   platform_.messageBox("You have destroyed the Enterprise!", "Congratulations!");
   platform_.endProgram();
 }

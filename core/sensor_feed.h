@@ -17,22 +17,23 @@ class SensorFeed {
  public:
   // The main window's sprites whose pictures the feed shows; it changes none of them.
   struct ShownSprites {
-    const platform::Image& EP8;
-    const platform::ControlSet<platform::Image>& FSA;
-    const platform::ControlSet<platform::Image>& RB;
-    const platform::Image& NoImage;
+    const platform::Image& playerSprite;
+    const platform::ControlSet<platform::Image>& shipSprites;
+    const platform::ControlSet<platform::Image>& starbaseSprites;
+    const platform::Image& noImage;
   };
 
   // Reads the readouts of the ships and of the player, keeps SensorTarget and fills the Sensors
-  // window; a click on a planet stops the main window's Timer3, the end of its Sensor click area.
+  // window; a click on a planet stops the timer that ends the main window's Sensor click area.
   SensorFeed(const OtherShips& ships, const PlayerShip& player, std::int16_t& SensorTarget,
-             ShownSprites sprites, platform::Timer& Timer3, screens::SensorsWindow& Form3)
+             ShownSprites sprites, platform::Timer& sensorAreaTimer,
+             screens::SensorsWindow& sensorsWindow)
       : ships_(ships),
         player_(player),
         SensorTarget_(SensorTarget),
         sprites_(sprites),
-        Timer3_(Timer3),
-        Form3_(Form3) {}
+        sensorAreaTimer_(sensorAreaTimer),
+        sensorsWindow_(sensorsWindow) {}
 
   // Clicks on sprites of the view.
   void showShip(int i);
@@ -55,8 +56,8 @@ class SensorFeed {
   const PlayerShip& player_;
   std::int16_t& SensorTarget_;
   ShownSprites sprites_;
-  platform::Timer& Timer3_;
-  screens::SensorsWindow& Form3_;
+  platform::Timer& sensorAreaTimer_;
+  screens::SensorsWindow& sensorsWindow_;
 };
 
 }  // namespace core

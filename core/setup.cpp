@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/flag_text.h"
+#include "core/helm.h"
 #include "core/player_status.h"
 #include "core/ship_picture.h"
 #include "numbers/numbers.h"
@@ -11,7 +12,6 @@
 namespace core {
 namespace {
 
-using numbers::numberText;
 using numbers::toInt16;
 
 constexpr const char* kGoodsNames[] = {
@@ -29,17 +29,7 @@ void Setup::run() {
   world_.goods.Hold[1] = "Medical supplies";
   world_.ChartScale = 40;
 
-  Form1_.Spiel.setCaption("Game");
-  Form1_.Neu.setCaption("New");
-  Form1_.Hilfe.setCaption("Help");
-  Form1_.Info.setCaption("About");
-  Form1_.Frame1.setCaption("Speed");
-  Form1_.Command1.setCaption("Activate");
-  Form1_.Command2.setCaption("Deactivate");
-  Form1_.Check1.setCaption("Activate Speed automaticaly.");
-
-  world_.player.Speed = 100;
-  Form1_.Label1.setText(numberText(world_.player.Speed));
+  helm_.setSpeed(100);
 
   // Drawn before the reseed, so the star field is the same in every run.
   placeStars();
@@ -52,32 +42,27 @@ void Setup::run() {
   createShips();
   createStarbases();
 
-  Form1_.ChartOn = true;
-  world_.player.Energy = 1000;
-  world_.player.Damage = 0;
-  status_.statusRefresh();
-  world_.stars.ViewWidth = static_cast<float>(Form1_.Picture1.width());
-  world_.stars.ViewHeight = static_cast<float>(Form1_.Picture1.height());
+  parts_.panels.ChartOn = true;
+  status_.startFresh(1000, 0);
+  world_.stars.ViewWidth = static_cast<float>(parts_.view.width());
+  world_.stars.ViewHeight = static_cast<float>(parts_.view.height());
   for (int race = 0; race < rulebook::kRaceCount; ++race) {
     world_.ships.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
   }
   platform_.playSound("start.wav", false);
-  Form1_.Label2[0].setText("Red alert");
-  Form1_.Label2[1].setText("Yellow alert");
-  Form1_.Label2[2].setText("Normal");
 }
 
 void Setup::readAutoActivate() {
   const rulebook::SettingsEntry& entry = rulebook::kAutoActivateSetting;
-  Form1_.Check1.setChecked(
+  parts_.autoActivateBox.setChecked(
       readsAsTrue(platform_.readSetting(entry.application, entry.section, entry.key).value_or("")));
-  world_.AutoActivate = Form1_.Check1.checked();
+  world_.AutoActivate = parts_.autoActivateBox.checked();
 }
 
 void Setup::placeStars() {
   for (int i = 1; i <= StarField::StarCount; ++i) {
-    world_.stars.StarX[i][1] = toInt16(Rnd_.next() * Form1_.Picture1.width());
-    world_.stars.StarY[i][1] = toInt16(Rnd_.next() * Form1_.Picture1.height());
+    world_.stars.StarX[i][1] = toInt16(Rnd_.next() * parts_.view.width());
+    world_.stars.StarY[i][1] = toInt16(Rnd_.next() * parts_.view.height());
   }
 }
 
@@ -87,7 +72,7 @@ std::string Setup::randomGood() {
 
 void Setup::createPlanets() {
   for (int i = 1; i <= world_.planets.PlanetCount; ++i) {
-    Form1_.Planet.load(i);
+    parts_.planetSprites.load(i);
     world_.planets.PlanetX[i] = Rnd_.next() * 1000000 - 500000;
     world_.planets.PlanetY[i] = Rnd_.next() * 1000000 - 500000;
     for (int slot = 1; slot <= kStartingCargo; ++slot) {
@@ -96,13 +81,14 @@ void Setup::createPlanets() {
   }
   world_.planets.PlanetX[1] = 5000;
   world_.planets.PlanetY[1] = 50;
-  for (int t = 1; t <= 12; ++t) Form1_.PTyp(t).setVisible(false);
+  for (int t = 1; t <= 12; ++t) parts_.planetPictures(t).setVisible(false);
   for (int i = 1; i <= world_.planets.PlanetCount; ++i) {
-    platform::Image& planet = Form1_.Planet(i);
-    planet.setPicture(Form1_.PTyp.picture(static_cast<int>(std::floor(Rnd_.next() * 13))));
+    platform::Image& planet = parts_.planetSprites(i);
+    planet.setPicture(
+        parts_.planetPictures.picture(static_cast<int>(std::floor(Rnd_.next() * 13))));
     planet.setVisible(false);
   }
-  Form1_.Planet(1).setPicture(Form1_.PTyp.picture(0));
+  parts_.planetSprites(1).setPicture(parts_.planetPictures.picture(0));
 }
 
 void Setup::createShips() {
@@ -110,11 +96,11 @@ void Setup::createShips() {
     world_.ships.ShipRace[i] = static_cast<int>(std::floor(5 * Rnd_.next()));
   }
   for (int j = 1; j <= world_.ships.ShipCount; ++j) {
-    platform::Image& ship = Form1_.FSA.load(j);
+    platform::Image& ship = parts_.shipSprites.load(j);
     world_.ships.ShipX[j] = Rnd_.next() * 100000 - 50000;
     world_.ships.ShipY[j] = Rnd_.next() * 100000 - 50000;
     world_.ships.ShipSpeed[j] = 100;
-    ship.setPicture(ShipPicture(Form1_.ShipSets, world_.ships.ShipRace[j], 0));
+    ship.setPicture(ShipPicture(parts_.shipPictureSets, world_.ships.ShipRace[j], 0));
     for (int slot = 1; slot <= kStartingCargo; ++slot) {
       world_.goods.ShipCargo(slot, j) = randomGood();
     }
@@ -126,7 +112,7 @@ void Setup::createStarbases() {
   world_.bases.BaseX[1] = 50;
   world_.bases.BaseY[1] = 100;
   for (int j = 2; j <= world_.bases.BaseCount; ++j) {
-    Form1_.RB.load(j);
+    parts_.starbaseSprites.load(j);
     world_.bases.BaseX[j] = Rnd_.next() * 1000000 - 500000;
     world_.bases.BaseY[j] = Rnd_.next() * 1000000 - 500000;
   }

@@ -3,14 +3,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/world.h"
+#include "platform/control_set.h"
+#include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "screens/main_window.h"
+#include "screens/panel_area.h"
+#include "screens/picture_store.h"
 
 namespace core {
 
+class Helm;
 class PlayerStatus;
 
 class Setup {
@@ -28,17 +33,30 @@ class Setup {
     bool& AutoActivate;
   };
 
+  // The main window's parts setup fills.
+  struct Parts {
+    screens::PanelArea& panels;
+    const platform::DrawingArea& view;
+    platform::CheckBox& autoActivateBox;
+    platform::ControlSet<platform::Image>& planetSprites;
+    const screens::PictureStore& planetPictures;
+    platform::ControlSet<platform::Image>& shipSprites;
+    const std::vector<screens::PictureStore>& shipPictureSets;
+    platform::ControlSet<platform::Image>& starbaseSprites;
+  };
+
   // Fills the new world with draws from Rnd, reseeded from worldSeed or, without one, the
   // platform's time of day; reads the AutoActivate option from the platform's settings store;
-  // loads the main window's sprites and sets its captions, speed readout and bars.
-  Setup(NewWorld world, platform::Random& Rnd, platform::Platform& platform,
-        screens::MainWindow& Form1, std::optional<double> worldSeed, PlayerStatus& status)
+  // loads the main window's sprites and sets its speed readout and bars.
+  Setup(NewWorld world, platform::Random& Rnd, platform::Platform& platform, Parts parts,
+        std::optional<double> worldSeed, PlayerStatus& status, Helm& helm)
       : world_(world),
         Rnd_(Rnd),
         platform_(platform),
-        Form1_(Form1),
+        parts_(parts),
         worldSeed_(worldSeed),
-        status_(status) {}
+        status_(status),
+        helm_(helm) {}
 
   void run();
 
@@ -53,9 +71,10 @@ class Setup {
   NewWorld world_;
   platform::Random& Rnd_;
   platform::Platform& platform_;
-  screens::MainWindow& Form1_;
+  Parts parts_;
   const std::optional<double> worldSeed_;
   PlayerStatus& status_;
+  Helm& helm_;
 };
 
 }  // namespace core

@@ -39,8 +39,8 @@ void ShipStep::step() {
 
 void ShipStep::destroy(int i) {
   ships_.ShipDestroyed[i] = true;
-  sprites_.FSA(i).setPicture(sprites_.Expl.picture(0));
-  sprites_.FerengiExplosion.load(i).start();
+  sprites_.shipSprites(i).setPicture(sprites_.explosionPictures.picture(0));
+  sprites_.explosionTimers.load(i).start();
   ships_.RaceState[ships_.ShipRace[i]] = Attitude::kAtWar;
   sensors_.pushShipDestroyed(i);
 }
@@ -66,7 +66,7 @@ void ShipStep::maybeTurn(int i, int by) {
   ships_.ShipHeading[i] = static_cast<std::int16_t>(heading);
   const int race = ships_.ShipRace[i];
   if (rulebook::raceRow(race) == nullptr) return;
-  sprites_.FSA(i).setPicture(ShipPicture(sprites_.ShipSets, race, heading));
+  sprites_.shipSprites(i).setPicture(ShipPicture(sprites_.shipPictureSets, race, heading));
   sensors_.pushShipPicture(i);
 }
 

@@ -21,10 +21,10 @@ class ShipStep {
  public:
   // The ships' sprites and explosion timers of the main window, and the pictures they take.
   struct ShipSprites {
-    platform::ControlSet<platform::Image>& FSA;
-    platform::ControlSet<platform::Timer>& FerengiExplosion;
-    const screens::PictureStore& Expl;
-    const std::vector<screens::PictureStore>& ShipSets;
+    platform::ControlSet<platform::Image>& shipSprites;
+    platform::ControlSet<platform::Timer>& explosionTimers;
+    const screens::PictureStore& explosionPictures;
+    const std::vector<screens::PictureStore>& shipPictureSets;
   };
 
   // Moves, recovers and destroys the other ships, with draws from Rnd; sets the pictures of

@@ -14,13 +14,13 @@ using platform::colors::kWhite;
 using platform::colors::kYellow;
 
 void ViewRefresh::ZRedraw() {
-  Form1_.applyShieldsRule();
-  platform::DrawingArea& view = Form1_.Picture1;
+  parts_.panels.applyShieldsRule();
+  platform::DrawingArea& view = parts_.view;
   for (int i = 1; i <= StarField::StarCount; ++i) {
     view.plot(stars_.StarX[i][2], stars_.StarY[i][2], kBlack);
     view.plot(stars_.StarX[i][1], stars_.StarY[i][1], kWhite);
   }
-  if (Form1_.ChartOn) refreshChart();
+  if (parts_.panels.ChartOn) refreshChart();
   refreshStarbases();
   refreshPlanets();
   refreshShips();
@@ -28,15 +28,15 @@ void ViewRefresh::ZRedraw() {
 }
 
 double ViewRefresh::chartX(double x) const {
-  return x / ChartScale_ + Form1_.Picture2.width() / 2;
+  return x / ChartScale_ + parts_.chart.width() / 2;
 }
 
 double ViewRefresh::chartY(double y) const {
-  return y / ChartScale_ + Form1_.Picture2.height() / 2;
+  return y / ChartScale_ + parts_.chart.height() / 2;
 }
 
 void ViewRefresh::refreshChart() {
-  platform::DrawingArea& chart = Form1_.Picture2;
+  platform::DrawingArea& chart = parts_.chart;
   for (int i = 1; i <= bases_.BaseCount; ++i) {
     chart.plot(chartX(bases_.BaseX[i]), chartY(bases_.BaseY[i]), kYellow);
   }
@@ -56,14 +56,15 @@ void ViewRefresh::refreshChart() {
 }
 
 void ViewRefresh::placeSprite(platform::Image& sprite, double x, double y) {
-  sprite.setTop(Form1_.EP8.top() + (y - player_.PlayerY));
-  sprite.setLeft(Form1_.EP8.left() + (x - player_.PlayerX));
+  sprite.setTop(parts_.playerSprite.top() + (y - player_.PlayerY));
+  sprite.setLeft(parts_.playerSprite.left() + (x - player_.PlayerX));
 }
 
 void ViewRefresh::refreshStarbases() {
-  for (int i = 1; i <= bases_.BaseCount; ++i) Form1_.RB(i).setPicture(Form1_.RB(0).picture());
+  for (int i = 1; i <= bases_.BaseCount; ++i)
+    parts_.starbaseSprites(i).setPicture(parts_.starbaseSprites(0).picture());
   for (int i = 1; i <= bases_.BaseCount; ++i) {
-    platform::Image& base = Form1_.RB(i);
+    platform::Image& base = parts_.starbaseSprites(i);
     if (inView(bases_.BaseX[i], bases_.BaseY[i], player_.PlayerX, player_.PlayerY)) {
       base.setVisible(true);
       placeSprite(base, bases_.BaseX[i], bases_.BaseY[i]);
@@ -77,7 +78,7 @@ void ViewRefresh::refreshPlanets() {
   for (int i = 1; i <= planets_.PlanetCount; ++i) {
     planets_.PlanetVisible[i] =
         inView(planets_.PlanetX[i], planets_.PlanetY[i], player_.PlayerX, player_.PlayerY);
-    platform::Image& planet = Form1_.Planet(i);
+    platform::Image& planet = parts_.planetSprites(i);
     if (planets_.PlanetVisible[i] != planets_.PlanetWasVisible[i]) {
       planet.setVisible(planets_.PlanetVisible[i]);
     }
@@ -88,20 +89,20 @@ void ViewRefresh::refreshPlanets() {
 
 void ViewRefresh::refreshShips() {
   // Noted once: a reaction during the loop does not change which ships react.
-  const bool crosshairShown = Form1_.Target.visible();
+  const bool crosshairShown = parts_.phaserCrosshair.visible();
   for (int i = 1; i <= ships_.ShipCount; ++i) {
     if (inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY)) {
       ships_.ShipVisible[i] = !ships_.ShipGone[i];
       if (ships_.RaceState[ships_.ShipRace[i]] == Attitude::kAtWar || crosshairShown) {
         hostile_.HostileReaction(i);
       }
-      placeSprite(Form1_.FSA(i), ships_.ShipX[i], ships_.ShipY[i]);
+      placeSprite(parts_.shipSprites(i), ships_.ShipX[i], ships_.ShipY[i]);
     } else {
       hostile_.CeaseFire(i);
       ships_.ShipVisible[i] = false;
     }
     if (ships_.ShipVisible[i] != ships_.ShipWasVisible[i]) {
-      Form1_.FSA(i).setVisible(ships_.ShipVisible[i]);
+      parts_.shipSprites(i).setVisible(ships_.ShipVisible[i]);
       ships_.ShipWasVisible[i] = ships_.ShipVisible[i];
     }
   }

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "core/world.h"
+#include "platform/control_set.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
-#include "screens/main_window.h"
+#include "screens/panel_area.h"
 
 namespace core {
 
@@ -16,13 +17,25 @@ class HostileShips;
 
 class ViewRefresh {
  public:
+  // The main window's parts the view refresh draws on and places.
+  struct Parts {
+    screens::PanelArea& panels;
+    platform::DrawingArea& view;
+    platform::DrawingArea& chart;
+    const platform::Image& playerSprite;
+    platform::ControlSet<platform::Image>& starbaseSprites;
+    platform::ControlSet<platform::Image>& planetSprites;
+    platform::ControlSet<platform::Image>& shipSprites;
+    const platform::Label& phaserCrosshair;
+  };
+
   // Shifts and plots the stars; reads where the player, the starbases, the planets and the
   // ships are and notes which are in view and where each ship was charted; draws on the main
   // window's view and chart at ChartScale and places its sprites; lets the hostile ships react,
   // then yields.
   ViewRefresh(StarField& stars, Planets& planets, const Starbases& bases, OtherShips& ships,
               const PlayerShip& player, const std::int16_t& ChartScale,
-              platform::Platform& platform, screens::MainWindow& Form1, HostileShips& hostile)
+              platform::Platform& platform, Parts parts, HostileShips& hostile)
       : stars_(stars),
         planets_(planets),
         bases_(bases),
@@ -30,7 +43,7 @@ class ViewRefresh {
         player_(player),
         ChartScale_(ChartScale),
         platform_(platform),
-        Form1_(Form1),
+        parts_(parts),
         hostile_(hostile) {}
 
   void ZRedraw();
@@ -56,7 +69,7 @@ class ViewRefresh {
   const PlayerShip& player_;
   const std::int16_t& ChartScale_;
   platform::Platform& platform_;
-  screens::MainWindow& Form1_;
+  Parts parts_;
   HostileShips& hostile_;
 };
 

@@ -47,13 +47,21 @@ bool strictlyInside(double x, double y, const platform::Rect& r) {
 
 }  // namespace
 
+void Weapons::steerPhaser(int keyCode) {
+  steer(parts_.phaserCrosshair, keyCode);
+}
+
+void Weapons::steerTorpedo(int keyCode) {
+  steer(parts_.torpedoCrosshair, keyCode);
+}
+
 void Weapons::steer(platform::Label& crosshair, int keyCode) {
   if (!crosshair.visible()) {
-    crosshair.setLeft(Form1_.EP8.left());
-    crosshair.setTop(Form1_.EP8.top());
+    crosshair.setLeft(parts_.playerSprite.left());
+    crosshair.setTop(parts_.playerSprite.top());
   }
   crosshair.setVisible(true);
-  Form1_.SetAlert(2);
+  parts_.alert.SetAlert(2);
   switch (keyCode) {
     case keys::kLeft:
       crosshair.setLeft(crosshair.left() - kCrosshairStep);
@@ -73,32 +81,32 @@ void Weapons::steer(platform::Label& crosshair, int keyCode) {
 }
 
 void Weapons::KeyUp(int, int shift) {
-  if (Form1_.Target.visible() && shift != modifiers::kCtrl) {
+  if (parts_.phaserCrosshair.visible() && shift != modifiers::kCtrl) {
     if (!firePhaser()) return;
   }
-  if (Form1_.TTarget.visible() && shift != modifiers::kShift) launchTorpedo();
+  if (parts_.torpedoCrosshair.visible() && shift != modifiers::kShift) launchTorpedo();
 }
 
 bool Weapons::firePhaser() {
-  platform::Label& target = Form1_.Target;
+  platform::Label& target = parts_.phaserCrosshair;
   target.setVisible(false);
   const int power = status_.phaserPower();
   if (player_.Energy - power < kEnergyReserve) return false;
 
-  platform::DrawingArea& view = Form1_.Picture1;
-  const double x1 = centreX(Form1_.EP8);
-  const double y1 = centreY(Form1_.EP8);
+  platform::DrawingArea& view = parts_.view;
+  const double x1 = centreX(parts_.playerSprite);
+  const double y1 = centreY(parts_.playerSprite);
   const double x2 = centreX(target);
   const double y2 = centreY(target);
   view.line(x1, y1, x2, y2, kRed);
   platform_.block(kBeamMs);
-  player_.Energy -= power;
+  status_.drawEnergy(power);
   for (int i = 1; i <= ships_.ShipCount; ++i) {
     if (!numbers::inView(ships_.ShipX[i], ships_.ShipY[i], player_.PlayerX, player_.PlayerY)) {
       continue;
     }
     if (ships_.ShipDestroyed[i]) continue;
-    if (numbers::overlaps(target.rect(), Form1_.FSA(i).rect())) hitShip(i, power);
+    if (numbers::overlaps(target.rect(), parts_.shipSprites(i).rect())) hitShip(i, power);
   }
   // Erased in black: star points under the beam stay dark until the next refresh.
   view.line(x1, y1, x2, y2, kBlack);
@@ -110,46 +118,45 @@ void Weapons::hitShip(int i, int power) {
   sensors_.pushShipReadouts(i);
   // While the animation of an earlier hit runs, a hit only does damage.
   if (HitAnimActive_) return;
-  platform::Image& hit = Form1_.Expo.load(1);
-  hit.setLeft(centreX(Form1_.Target));
-  hit.setTop(centreY(Form1_.Target));
+  platform::Image& hit = parts_.hitSprites.load(1);
+  hit.setLeft(centreX(parts_.phaserCrosshair));
+  hit.setTop(centreY(parts_.phaserCrosshair));
   hit.setVisible(true);
-  hit.setPicture(Form1_.Explosion.picture(0));
-  Form1_.Timer4.start();
+  hitFrame_ = 0;
+  hit.setPicture(parts_.hitPictures.picture(hitFrame_));
+  parts_.hitAnimationTimer.start();
   HitAnimActive_ = true;
   Attitude& attitude = ships_.RaceState[ships_.ShipRace[i]];
   if (attitude != Attitude::kAtWar) attitude = Attitude::kProvoked;
   // Whatever the race, a ship that was hit fires back at the template's interval.
-  hostile_.openFire(i, Form1_.FerengiFire(0).interval());
+  hostile_.openFire(i, parts_.fireTimers(0).interval());
 }
 
 void Weapons::launchTorpedo() {
-  Form1_.TTarget.setVisible(false);
+  parts_.torpedoCrosshair.setVisible(false);
   const int n = ++torpedoes_.TorpedoCount;
   if (n > rulebook::kTorpedoRecords) return;
-  Form1_.Tpd.load(n);
+  parts_.torpedoSprites.load(n);
   // Positions beyond the 16-bit range are kept at its nearest end.
   torpedoes_.TorpedoX[n] = toInt16(player_.PlayerX);
   torpedoes_.TorpedoY[n] = toInt16(player_.PlayerY);
 }
 
 void Weapons::hitAnimationTick() {
-  if (!Form1_.Expo.exists(1)) {
+  if (!parts_.hitSprites.exists(1)) {
     HitAnimActive_ = false;
-    Form1_.Timer4.stop();
+    parts_.hitAnimationTimer.stop();
     return;
   }
-  platform::Image& hit = Form1_.Expo(1);
-  const platform::Picture shown = hit.picture();
-  if (shown == Form1_.Explosion.picture(0)) {
-    hit.setPicture(Form1_.Explosion.picture(1));
-  } else if (shown == Form1_.Explosion.picture(1)) {
-    hit.setPicture(Form1_.Explosion.picture(2));
-  } else if (shown == Form1_.Explosion.picture(2)) {
-    Form1_.Expo.unload(1);
-    HitAnimActive_ = false;
-    Form1_.Timer4.stop();
+  // One frame a tick, each of the hit pictures in turn; then the hit is gone.
+  if (hitFrame_ + 1 < parts_.hitPictures.size()) {
+    ++hitFrame_;
+    parts_.hitSprites(1).setPicture(parts_.hitPictures.picture(hitFrame_));
+    return;
   }
+  parts_.hitSprites.unload(1);
+  HitAnimActive_ = false;
+  parts_.hitAnimationTimer.stop();
 }
 
 void Weapons::fireTick(int i) {
@@ -158,9 +165,9 @@ void Weapons::fireTick(int i) {
     ships_.ShipAimY[i] = 0;
   }
   sensors_.pushShipReadouts(i);
-  const platform::Image& ship = Form1_.FSA(i);
+  const platform::Image& ship = parts_.shipSprites(i);
   if (!ship.visible() || ships_.ShipDestroyed[i]) return;
-  const platform::Image& playerSprite = Form1_.EP8;
+  const platform::Image& playerSprite = parts_.playerSprite;
   if (ships_.ShipAimX[i] == 0) {
     ships_.ShipSpeed[i] = kAimingSpeed;
     ships_.ShipAimX[i] = toInt16(playerSprite.left() - ship.left());
@@ -174,33 +181,29 @@ void Weapons::fireTick(int i) {
   const double ey = ship.top() + playerSprite.height() / 2 + ships_.ShipAimY[i];
   const double sx = centreX(ship);
   const double sy = centreY(ship);
-  platform::DrawingArea& view = Form1_.Picture1;
+  platform::DrawingArea& view = parts_.view;
   view.line(sx, sy, ex, ey, kRed);
   platform_.block(kShotMs);
   view.line(sx, sy, ex, ey, kBlack);
-  if (strictlyInside(ex, ey, playerSprite.rect())) {
-    player_.Damage += kHitDamage;
-    status_.statusRefresh();
-  }
+  if (strictlyInside(ex, ey, playerSprite.rect())) status_.takeHit(kHitDamage);
   ships_.ShipAimX[i] = 0;
   ships_.ShipAimY[i] = 0;
 }
 
 void Weapons::explosionTick(int i) {
-  const platform::Image& ship = Form1_.FSA(i);
-  if (strictlyInside(Form1_.EP8.left(), Form1_.EP8.top(), ship.rect())) {
-    player_.Damage += kHitDamage;
-    status_.statusRefresh();
+  const platform::Image& ship = parts_.shipSprites(i);
+  if (strictlyInside(parts_.playerSprite.left(), parts_.playerSprite.top(), ship.rect())) {
+    status_.takeHit(kHitDamage);
   }
   ++ships_.ExplFrame[i];
   if (ships_.ExplFrame[i] == rulebook::kExplosionFrames) {
     ships_.ExplFrame[i] = 0;
-    Form1_.FerengiExplosion.unload(i);
-    Form1_.FSA(i).setPicture(Form1_.NoImage.picture());
+    parts_.explosionTimers.unload(i);
+    parts_.shipSprites(i).setPicture(parts_.noImage.picture());
     ships_.ShipGone[i] = true;
     return;
   }
-  Form1_.FSA(i).setPicture(Form1_.Expl.picture(ships_.ExplFrame[i]));
+  parts_.shipSprites(i).setPicture(parts_.explosionPictures.picture(ships_.ExplFrame[i]));
 }
 
 }  // namespace core

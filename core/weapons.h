@@ -3,9 +3,12 @@
 #pragma once
 
 #include "core/world.h"
+#include "platform/control_set.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
-#include "screens/main_window.h"
+#include "platform/timer.h"
+#include "screens/alert_display.h"
+#include "screens/picture_store.h"
 
 namespace core {
 
@@ -15,51 +18,74 @@ class SensorFeed;
 
 class Weapons {
  public:
+  // The main window's parts the weapons draw on, move, load and read.
+  struct Parts {
+    screens::AlertDisplay& alert;
+    platform::DrawingArea& view;
+    const platform::Image& playerSprite;
+    platform::Label& phaserCrosshair;
+    platform::Label& torpedoCrosshair;
+    platform::ControlSet<platform::Image>& shipSprites;
+    platform::ControlSet<platform::Image>& hitSprites;
+    platform::ControlSet<platform::Image>& torpedoSprites;
+    platform::Timer& hitAnimationTimer;
+    // The ships' fire timers; the template's interval is the one a ship hit fires back at.
+    const platform::ControlSet<platform::Timer>& fireTimers;
+    platform::ControlSet<platform::Timer>& explosionTimers;
+    const screens::PictureStore& hitPictures;
+    const screens::PictureStore& explosionPictures;
+    const platform::Image& noImage;
+  };
+
   // Fires the player's phaser and torpedoes and the other ships' shots, and explodes ships:
-  // changes the player's energy and damage, the ships' damage, aim, speed and energy, their
-  // race's attitude and their explosion, the torpedo records and whether a hit's animation
-  // runs (HitAnimActive); draws on the main window's view, moves its crosshairs and sets its
-  // sprites, alert and timers.
-  Weapons(PlayerShip& player, OtherShips& ships, Torpedoes& torpedoes, bool& HitAnimActive,
-          platform::Platform& platform, screens::MainWindow& Form1, PlayerStatus& status,
-          SensorFeed& sensors, HostileShips& hostile)
+  // costs the player's energy and damages the ship through the player's status; changes the
+  // ships' damage, aim, speed and energy, their race's attitude and their explosion, the
+  // torpedo records and whether a hit's animation runs (HitAnimActive); draws on the view,
+  // moves the crosshairs and sets the sprites, the alert and the timers.
+  Weapons(const PlayerShip& player, OtherShips& ships, Torpedoes& torpedoes, bool& HitAnimActive,
+          platform::Platform& platform, Parts parts, PlayerStatus& status, SensorFeed& sensors,
+          HostileShips& hostile)
       : player_(player),
         ships_(ships),
         torpedoes_(torpedoes),
         HitAnimActive_(HitAnimActive),
         platform_(platform),
-        Form1_(Form1),
+        parts_(parts),
         status_(status),
         sensors_(sensors),
         hostile_(hostile) {}
 
-  // The crosshair steering of a key-down with exactly Ctrl (Target) or exactly Shift
-  // (TTarget): shows the crosshair and moves it with the arrows.
-  void steer(platform::Label& crosshair, int keyCode);
+  // The crosshair steering of a key-down with exactly Ctrl (the phaser's) or exactly Shift (the
+  // torpedo's): shows the crosshair and moves it with the arrows.
+  void steerPhaser(int keyCode);
+  void steerTorpedo(int keyCode);
   // The view's KeyUp: the phaser shot, then the torpedo launch.
   void KeyUp(int keyCode, int shift);
-  // Timer4: one frame of the hit animation.
+  // The hit animation timer's tick: one frame of the hit animation.
   void hitAnimationTick();
-  // FerengiFire(i): ship i aims or shoots.
+  // Ship i's fire timer: ship i aims or shoots.
   void fireTick(int i);
-  // FerengiExplosion(i): one frame of ship i's explosion.
+  // Ship i's explosion timer: one frame of ship i's explosion.
   void explosionTick(int i);
 
  private:
+  void steer(platform::Label& crosshair, int keyCode);
   // Returns false when the shot is refused for lack of energy.
   bool firePhaser();
   void hitShip(int i, int power);
   void launchTorpedo();
 
-  PlayerShip& player_;
+  const PlayerShip& player_;
   OtherShips& ships_;
   Torpedoes& torpedoes_;
   bool& HitAnimActive_;
   platform::Platform& platform_;
-  screens::MainWindow& Form1_;
+  Parts parts_;
   PlayerStatus& status_;
   SensorFeed& sensors_;
   HostileShips& hostile_;
+  // The frame of the phaser hit's animation on screen.
+  int hitFrame_ = 0;
 };
 
 }  // namespace core

@@ -30,7 +30,7 @@ using enum rulebook::Race;
 inline constexpr std::int16_t SensorOwnShip = -32201;
 
 // The player's ship: where it is in the world, where it heads, how fast, and its energy and
-// damage.
+// damage. The helm alone changes the speed, the player's status alone the energy and damage.
 struct PlayerShip {
   double PlayerX = 0;
   double PlayerY = 0;

@@ -72,6 +72,10 @@ int textInteger(std::string_view text) {
   return static_cast<int>(roundHalfEven(textNumber(text)));
 }
 
+double textRounded(double value) {
+  return textNumber(numberText(value));
+}
+
 double roundHalfEven(double value) {
   const double floor = std::floor(value);
   const double fraction = value - floor;

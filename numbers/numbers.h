@@ -25,6 +25,10 @@ double textNumber(std::string_view text);
 // begins with none.
 int textInteger(std::string_view text);
 
+// A number as its plain text shows it: rounded to the 15 significant digits numberText writes,
+// read back as textNumber reads it (a value that is no finite number reads as 0).
+double textRounded(double value);
+
 // Rounds to the nearest integer, halves to even.
 double roundHalfEven(double value);
 

@@ -17,29 +17,41 @@
 #include "rulebook/limits.h"
 #include "rulebook/races.h"
 #include "screens/alert_display.h"
+#include "screens/panel_area.h"
 #include "screens/picture_store.h"
+#include "screens/value_bar.h"
 
 namespace screens {
 
-class MainWindow : public platform::Window, public AlertDisplay {
+// What the player's status shows on the main window: the bars of the top strip, the phaser
+// power bar with its mark at the player's energy, and the hidden copies of the three values
+// that the window has always kept.
+struct StatusGauges {
+  ValueBar& energyBar;
+  ValueBar& damageBar;
+  ValueBar& powerBar;
+  platform::Shape& energyMark;
+  platform::Label& energyCopy;
+  platform::Label& damageCopy;
+  platform::ScrollBar& powerCopy;
+};
+
+class MainWindow : public platform::Window, public AlertDisplay, public PanelArea {
  public:
   explicit MainWindow(platform::Platform& platform);
+
+  // The parts the player's status shows its values on.
+  StatusGauges statusGauges();
 
   // Panel toggles: the shields button and the options button.
   void clickKommunikation();
   void clickEnergie();
-  // The rule every view refresh applies first: while the shields panel is selected, the chart
-  // gives way to it.
-  void applyShieldsRule();
+  void applyShieldsRule() override;
 
   // Runs the view refresh; the game installs it.
   std::function<void()> redraw;
   // Runs the About command; the game installs it.
   std::function<void()> about;
-
-  // Window state: the chart is plotted; the shields panel is selected.
-  bool ChartOn = true;
-  bool ShieldsShown = false;
 
   // Top strip.
   platform::Label Label4{"Label4"};            // speed readout
@@ -54,6 +66,11 @@ class MainWindow : public platform::Window, public AlertDisplay {
   platform::Shape Shape6{"Shape6"};            // energy marker on the power bar
   platform::Label Label8{"Label8"};            // phaser power number
   platform::Shape Shape5{"Shape5"};            // phaser power fill
+
+  // The numbered bars: energy and damage out of 2000, the phaser power out of 500.
+  ValueBar energyBar{{.fill = Shape2, .frame = Shape1, .number = &Label5, .numberGap = kNumberGap}};
+  ValueBar damageBar{{.fill = Shape4, .frame = Shape3, .number = &Label3, .numberGap = kNumberGap}};
+  ValueBar powerBar{{.fill = Shape5, .frame = Picture5, .number = &Label8}, rulebook::kPowerScale};
 
   // The view; its alert frame and the alert buttons belong to the alert display.
   platform::DrawingArea Picture1{"Picture1"};
@@ -128,12 +145,15 @@ class MainWindow : public platform::Window, public AlertDisplay {
 
   // Menu.
   platform::MenuItem Spiel{"Spiel", "Game"};
-  platform::MenuItem Neu{"Neu", "Start New Game"};
+  platform::MenuItem Neu{"Neu", "New"};
   platform::MenuItem Beenden{"Beenden", "Exit"};
   platform::MenuItem Hilfe{"Hilfe", "Help"};
-  platform::MenuItem Info{"Info", "Information", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
+  platform::MenuItem Info{"Info", "About", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
 
  private:
+  // How far the energy and damage numbers stand left of their fill's end, in twips.
+  static constexpr double kNumberGap = 20;
+
   static std::vector<PictureStore> shipPictureSets();
   void placeWindowElements();
   void placePowerBar();
@@ -146,8 +166,15 @@ class MainWindow : public platform::Window, public AlertDisplay {
   // when none has one.
   const platform::Control& firstRunTimeSprite(
       std::initializer_list<const platform::ControlSet<platform::Image>*> sets) const;
-  // A toggle that reads "Starchart" brings the chart back and takes its own caption.
-  void showChartAgain(platform::Button& toggle, const char* caption);
+  // A toggle that showed its panel offers the chart next, and reads "Starchart".
+  static void offerChart(platform::Button& toggle, bool& offersChart);
+  // A toggle that offers the chart brings it back and takes its own caption.
+  void showChartAgain(platform::Button& toggle, bool& offersChart, const char* caption);
+
+  // Whether each toggle brings the chart back at its next click, rather than its own panel;
+  // each toggle keeps its own, so both can offer the chart at once.
+  bool shieldsToggleOffersChart_ = false;
+  bool optionsToggleOffersChart_ = false;
 };
 
 }  // namespace screens

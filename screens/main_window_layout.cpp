@@ -83,13 +83,13 @@ void MainWindow::placeWindowElements() {
       {.control = AlertState, .rect = {105, 720, 5670, 5595}, .border = Outline{kGreen, 10}},
       {.control = Label2[0],
        .rect = {120, 6480, 1095, 255},
-       .caption = "Red Alert",
+       .caption = "Red alert",
        .foreColor = kYellow,
        .backColor = kRed,
        .alignment = Alignment::kCenter},
       {.control = Label2[1],
        .rect = {1200, 6480, 1095, 255},
-       .caption = "Yellow Alert",
+       .caption = "Yellow alert",
        .foreColor = kRed,
        .backColor = kYellow,
        .alignment = Alignment::kCenter},
@@ -133,7 +133,7 @@ void MainWindow::placeWindowElements() {
        .tabIndex = 0,
        .backColor = kBlack,
        .sunkenBorder = true},
-      {.control = Frame1, .rect = {5880, 4080, 3135, 1815}, .caption = "Geschwindigkeit"},
+      {.control = Frame1, .rect = {5880, 4080, 3135, 1815}, .caption = "Speed"},
       // The hidden setters.
       {.control = Label1, .visible = false},
       {.control = Label6, .visible = false},
@@ -149,7 +149,7 @@ void MainWindow::placeWindowElements() {
 }
 
 void MainWindow::placePowerBar() {
-  const LayoutTable powerBar = {
+  const LayoutTable powerBarRows = {
       {.control = Shape6, .rect = {0, 0, 15, 255}, .border = Outline{kRed}},
       {.control = Label8,
        .caption = "0",
@@ -159,7 +159,7 @@ void MainWindow::placePowerBar() {
        .autoSize = true},
       {.control = Shape5, .rect = {0, 0, 15, 135}, .border = Outline{kBlack}, .fill = kYellow},
   };
-  placeRows(Picture5, powerBar);
+  placeRows(Picture5, powerBarRows);
 }
 
 void MainWindow::placeView() {
@@ -241,7 +241,7 @@ void MainWindow::placePanelContents() {
   const LayoutTable options = {
       {.control = Check1,
        .rect = {120, 120, 2895, 375},
-       .caption = "Geschwindigkeit automatisch aktivieren",
+       .caption = "Activate Speed automaticaly.",
        .tabIndex = 12},
   };
   placeRows(Picture4, options);
@@ -253,10 +253,10 @@ void MainWindow::placeSpeedGroup() {
       {.control = HScroll1, .rect = {120, 480, 2895, 255}, .tabIndex = 2, .range = kSpeedRange},
       {.control = Option2, .rect = {120, 840, 1215, 255}, .caption = "Warp", .tabIndex = 5},
       {.control = HScroll2, .rect = {120, 1080, 2895, 255}, .tabIndex = 3, .range = kSpeedRange},
-      {.control = Command1, .rect = {120, 1440, 1335, 255}, .caption = "Aktivieren", .tabIndex = 6},
+      {.control = Command1, .rect = {120, 1440, 1335, 255}, .caption = "Activate", .tabIndex = 6},
       {.control = Command2,
        .rect = {1560, 1440, 1335, 255},
-       .caption = "Deaktivieren",
+       .caption = "Deactivate",
        .tabIndex = 7},
   };
   placeRows(Frame1, speedGroup);

@@ -1,11 +1,11 @@
 // The main window's own behaviours: the panel toggles, the alert buttons, the end of the Sensor
-// click area and the menu commands.
+// click area and the menu commands; and the parts of it that the player's status is handed.
 #include "screens/main_window.h"
 
 namespace screens {
 namespace {
 
-// The caption that makes a toggle button bring the chart back.
+// The caption of a toggle button that brings the chart back.
 constexpr const char* kChartCaption = "Starchart";
 
 }  // namespace
@@ -27,36 +27,46 @@ void MainWindow::wireBehaviours() {
 }
 
 void MainWindow::clickKommunikation() {
-  if (Kommunikation.caption() != kChartCaption) {
+  if (!shieldsToggleOffersChart_) {
     Picture3.setVisible(true);
     ChartOn = false;
     ShieldsShown = true;
-    Kommunikation.setCaption(kChartCaption);
+    offerChart(Kommunikation, shieldsToggleOffersChart_);
     return;
   }
-  showChartAgain(Kommunikation, "Shields");
+  showChartAgain(Kommunikation, shieldsToggleOffersChart_, "Shields");
 }
 
 void MainWindow::clickEnergie() {
-  if (Energie.caption() != kChartCaption) {
+  if (!optionsToggleOffersChart_) {
     ShieldsShown = false;
     Picture3.setVisible(false);
     Picture2.setVisible(false);
     Picture4.setVisible(true);
-    Energie.setCaption(kChartCaption);
+    offerChart(Energie, optionsToggleOffersChart_);
     return;
   }
-  showChartAgain(Energie, "Options");
+  showChartAgain(Energie, optionsToggleOffersChart_, "Options");
 }
 
-void MainWindow::showChartAgain(platform::Button& toggle, const char* caption) {
+void MainWindow::offerChart(platform::Button& toggle, bool& offersChart) {
+  offersChart = true;
+  toggle.setCaption(kChartCaption);
+}
+
+void MainWindow::showChartAgain(platform::Button& toggle, bool& offersChart, const char* caption) {
   ChartOn = true;
   ShieldsShown = false;
   Picture4.setVisible(false);
   Picture3.setVisible(false);
   Picture2.setVisible(true);
+  offersChart = false;
   toggle.setCaption(caption);
   if (redraw) redraw();
+}
+
+StatusGauges MainWindow::statusGauges() {
+  return {energyBar, damageBar, powerBar, Shape6, Label6, Label7, HScroll4};
 }
 
 void MainWindow::applyShieldsRule() {

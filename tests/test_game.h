@@ -24,6 +24,7 @@ class TestGame : public Game {
   ViewRefresh& view = view_;
   ShipStep& ships = ships_;
   Weapons& weapons = weapons_;
+  Helm& helm = helm_;
   cargo::Transfers& transfers = transfers_;
   cargo::DialogOpening& dialogs = dialogs_;
 };

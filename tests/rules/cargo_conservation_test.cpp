@@ -54,7 +54,7 @@ TEST_F(CargoConservation, RandomTransfersKeepTheCountOfEveryGood) {
   int refused = 0;
   for (int step = 0; step < 4000; ++step) {
     if (pick(8) == 0) setPlanet(pick(kPlanets + 1));
-    const int p = numbers::textInteger(form1.SetPlanetInfo.text());
+    const int p = transfers.currentPlanet();
     const int n = 1 + pick(kShips);
     const int op = pick(4);
     cargo::GoodsTable& source = op == 0 || op == 2 ? world.Hold

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "numbers/numbers.h"
 #include "tests/rules/game_fixture.h"
 
 namespace core {
@@ -24,7 +23,7 @@ class CargoGame : public StartedGame {
     }
   }
   // Points the Planet dialog at a planet, as the double-click does.
-  void setPlanet(int p) { form1.SetPlanetInfo.setText(numbers::numberText(p)); }
+  void setPlanet(int p) { transfers.showPlanet(p); }
 
   cargo::PlanetDialog& form2 = game.Form2;
   cargo::TradeDialog& form4 = game.Form4;

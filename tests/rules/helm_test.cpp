@@ -205,19 +205,19 @@ TEST_F(Helm, ChartPointsAreDrawnWhileTheChartIsHidden) {
 }
 
 TEST_F(Helm, SpeedReadout) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"0", "Speed: 0"},
-      {"5", "Speed:  .5 Impuls"},
-      {"10", "Speed:  1 Impuls"},
-      {"55", "Speed:  5.5 Impuls"},
-      {"99", "Speed:  9.9 Impuls"},
-      {"100", "Speed: Warp  1"},
-      {"500", "Speed: Warp  5"},
-      {"990", "Speed: Warp  9.9"},
-      {"1000", "Speed: Warp  10"},
+  const std::pair<int, const char*> cases[] = {
+      {0, "Speed: 0"},
+      {5, "Speed:  .5 Impuls"},
+      {10, "Speed:  1 Impuls"},
+      {55, "Speed:  5.5 Impuls"},
+      {99, "Speed:  9.9 Impuls"},
+      {100, "Speed: Warp  1"},
+      {500, "Speed: Warp  5"},
+      {990, "Speed: Warp  9.9"},
+      {1000, "Speed: Warp  10"},
   };
   for (const auto& [speed, readout] : cases) {
-    form1.Label1.setText(speed);
+    game.helm.setSpeed(speed);
     EXPECT_EQ(form1.Label4.text(), readout);
   }
 }

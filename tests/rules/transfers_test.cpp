@@ -275,8 +275,8 @@ TEST_F(Transfers, EveryAssignmentOfThePlanetNumberRefillsThePlanetLists) {
   EXPECT_EQ(form2.Combo2.items(), planet(6));
   EXPECT_EQ(form2.Combo2.items().size(), 19u);
   EXPECT_EQ(form2.Combo2.selectedIndex(), -1);
-  // A text that begins with no number means planet 0.
-  form1.SetPlanetInfo.setText("Planet");
+  // Planet 0, the one before any planet is named, has no cargo.
+  transfers.showPlanet(0);
   EXPECT_TRUE(form2.Combo2.items().empty());
   EXPECT_FALSE(form2.shown());
 }

@@ -241,7 +241,7 @@ void addGame(Digest& digest, const core::TestGame& game, const platform::sim::Si
   addWorld(digest, game.world);
   digest.add(game.Form1.ChartOn);
   digest.add(game.Form1.ShieldsShown);
-  digest.add(static_cast<std::int64_t>(game.Form4.shipNumber()));
+  digest.add(static_cast<std::int64_t>(game.Form4.ship()));
   for (const platform::Window* window : {static_cast<const platform::Window*>(&game.Startup),
                                          static_cast<const platform::Window*>(&game.Form1),
                                          static_cast<const platform::Window*>(&game.Form3),
