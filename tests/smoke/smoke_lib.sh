@@ -66,26 +66,33 @@ wait_for_change() {
   done
 }
 
-# The first position of the Sensors window's running light lit on a screenshot, or nothing;
-# the Sensors window stands at its place on a bare X server.
+# The first position of the Sensors window's running light lit on the screen now, or nothing;
+# the Sensors window stands at its place on a bare X server. Only the light's strip is read, so
+# a reading is quick.
 running_light() {
-  /usr/bin/convert "$out/$1.png" -crop 127x1+665+301 +repage -depth 8 txt:- |
+  import -window root -crop 127x1+665+301 +repage -depth 8 txt:- 2> /dev/null |
     awk -F'[,:() ]+' '$1 % 14 == 0 && $3 == 255 && $4 == 255 && $5 == 0 { print $1 / 14; exit }'
 }
 # Checks that the running light steps, which it does every 100 ms while the game runs. The
 # world is random: a ship in view that fires blocks the whole game for 500 ms a shot, so the
 # light is given a few seconds to step, and the time it took is told.
+#
+# The light comes round to the same place every second. Readings a whole second apart would
+# see it stand still although it runs, and on a busy machine a reading can take about that
+# long; so the wait between two readings changes by a little more than a step each time, and no
+# run of readings can keep in step with the light.
 expect_running_light_to_step() {
-  local name=$1 first second since
+  local name=$1 first second since gap=0
   since=$(now)
-  shot "$name-light1"
-  first=$(running_light "$name-light1")
-  [[ -n "$first" ]] || fail "$name: no running light on the Sensors window"
+  first=$(running_light)
+  [[ -n "$first" ]] || { shot "$name-light"; fail "$name: no running light on the Sensors window"; }
   while true; do
-    shot "$name-light2"
-    second=$(running_light "$name-light2")
+    gap=$(calc "($gap + 0.13) % 1")
+    sleep "$gap"
+    second=$(running_light)
     [[ -n "$second" && "$second" != "$first" ]] && break
-    holds "$(now) - $since < 5" || fail "$name: the running light stands still at $first for 5 s"
+    holds "$(now) - $since < 5" ||
+      { shot "$name-light"; fail "$name: the running light stands still at $first for 5 s"; }
   done
   echo "$name: the running light stepped from $first to $second in $(calc "$(now) - $since") s"
 }
