@@ -34,7 +34,8 @@ shot() {
   local layers=(-size "${screen_size:-1024x768}" xc:black) w x y
   for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2> /dev/null | sed -n 's/.*# //p' | tr -d ','); do
     read -r x y _ _ <<< "$(client_box "$w")"
-    [[ -n "$x" ]] && import -window "$w" "$work/layer-$w.png" 2> /dev/null || continue
+    [[ -n "$x" ]] || continue
+    import -window "$w" "$work/layer-$w.png" 2> /dev/null || continue
     layers+=("$work/layer-$w.png" -geometry "+$x+$y" -composite)
   done
   /usr/bin/convert "${layers[@]}" "$out/$1.png"
