@@ -17,6 +17,7 @@ void applyLabelLook(platform::Label& label, const LayoutRow& row) {
 
 void applyShapeLook(platform::Shape& shape, const LayoutRow& row) {
   if (row.border) shape.setBorder(row.border->color, row.border->pixels);
+  if (row.noBorder) shape.setNoBorder();
   if (row.fill) shape.setFill(*row.fill);
 }
 
