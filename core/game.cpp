@@ -139,7 +139,7 @@ void Game::newGame() {
 }
 
 void Game::exit() {
-  platform_.playSound("", false);
+  platform_.stopSound();
   platform_.endProgram();
 }
 

@@ -14,8 +14,6 @@ constexpr platform::Font kBoldFont{platform::FontFace::kSansSerif, 8.25, true};
 constexpr platform::Font kStatusFont{platform::FontFace::kSansSerif, 12, true};
 constexpr const char* kTeam = "the Quorvane team";
 using platform::colors::kBlue;
-// The opening sound's fixed directory, followed directly by the file name.
-constexpr const char* kOpeningSound = "e:\\quorvane\\Opening.wav";
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void StartupScreen::loadScreen() {
   Sprachversion2.setText(kTeam);
   Label9.setText("Please wait...");
   Label2.setText("Every picture and sound of Quorvane is its own.");
-  platform().playSound(kOpeningSound, false);
+  platform().playSound(platform::Sound::kOpening, false);
   loadTime_ = platform().monotonicSeconds();
 }
 

@@ -61,19 +61,24 @@ void QtPlatform::hold(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void QtPlatform::playSound(std::string_view path, bool wait) {
-  if (path.empty()) {
-    sound_.stop();
-    return;
-  }
-  const std::string resolved =
-      resolveSoundPath(path, programDirectory(), QDir::currentPath().toStdString() + "/");
-  const std::optional<WavInfo> info = readWavInfo(resolved);
+void QtPlatform::playSound(Sound sound, bool wait) {
+  const SoundFile& file = soundFile(sound);
+  playSoundFile(resolveSoundFile(file.fileName, file.lookup, programDirectory(),
+                                 QDir::currentPath().toStdString() + "/"),
+                wait);
+}
+
+void QtPlatform::stopSound() {
+  sound_.stop();
+}
+
+void QtPlatform::playSoundFile(const std::string& path, bool wait) {
+  const std::optional<WavInfo> info = readWavInfo(path);
   if (!info) {
     sound_.stop();
     return;
   }
-  sound_.play(QString::fromStdString(resolved), *info);
+  sound_.play(QString::fromStdString(path), *info);
   // Timed by the file itself: whether a player reports the end depends on a sound server.
   if (wait) hold(static_cast<int>(std::lround(info->seconds * 1000.0)));
 }

@@ -208,11 +208,15 @@ void SimPlatform::placeBeside(Window& window, const Window& anchor, int gapPixel
   window.setLeft(anchor.left() + anchor.width() + numbers::pixelsToTwips(gapPixels));
 }
 
-void SimPlatform::playSound(std::string_view path, bool wait) {
-  sounds_.push_back(SoundRequest{std::string(path), wait, nowMs_});
+void SimPlatform::playSound(Sound sound, bool wait) {
+  sounds_.push_back(SoundRequest{std::string(soundFile(sound).fileName), wait, nowMs_});
   if (!wait) return;
-  auto found = soundSeconds.find(std::string(path));
+  auto found = soundSeconds.find(sound);
   if (found != soundSeconds.end()) nowMs_ += found->second * 1000.0;
+}
+
+void SimPlatform::stopSound() {
+  sounds_.push_back(SoundRequest{std::string(), false, nowMs_});
 }
 
 std::optional<std::string> SimPlatform::readSetting(std::string_view application,

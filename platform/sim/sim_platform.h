@@ -24,7 +24,7 @@ namespace platform::sim {
 struct ProgramEnded {};
 
 struct SoundRequest {
-  std::string path;
+  std::string fileName;  // as the sound's entry names it; empty for a stop
   bool wait;
   double atMs;
 };
@@ -83,8 +83,8 @@ class SimPlatform : public Platform, private ControlObserver {
   }
 
   // Test controls.
-  // Playing time of sound files by path; a path not listed is a missing file.
-  std::map<std::string, double> soundSeconds;
+  // Playing time of the sounds' files; a sound not listed has a missing file.
+  std::map<Sound, double> soundSeconds;
   // Runs while a message box is open, before it is dismissed.
   std::function<void()> whileMessageBoxOpen;
   // Runs at the start of every block, with its length: what stays drawn while the thread is held.
@@ -95,7 +95,6 @@ class SimPlatform : public Platform, private ControlObserver {
   bool settingsBroken = false;
   // A new process of the program that fails to start.
   bool programStartFails = false;
-  std::string programDir = "/opt/quorvane/";
 
   // Platform
   void yield() override;
@@ -106,7 +105,8 @@ class SimPlatform : public Platform, private ControlObserver {
   void releaseWindow(Window& window) override;
   void activateWindow(Window& window) override { activeWindow_ = &window; }
   void placeBeside(Window& window, const Window& anchor, int gapPixels) override;
-  void playSound(std::string_view path, bool wait) override;
+  void playSound(Sound sound, bool wait) override;
+  void stopSound() override;
   std::optional<std::string> readSetting(std::string_view application, std::string_view section,
                                          std::string_view key) override;
   void writeSetting(std::string_view application, std::string_view section, std::string_view key,
@@ -114,7 +114,6 @@ class SimPlatform : public Platform, private ControlObserver {
   double monotonicSeconds() override { return nowMs_ / 1000.0; }
   double secondsSinceMidnight() override;
   void messageBox(std::string_view text, std::string_view caption) override;
-  std::string programDirectory() override { return programDir; }
   [[noreturn]] void endProgram() override;
   bool startProgramAgain() override;
   TextSize measureText(const Font& font, std::string_view text) override;

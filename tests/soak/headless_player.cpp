@@ -93,7 +93,7 @@ void HeadlessPlayer::newGame() {
   // Worlds from seeds the player's own draws give, so that a run depends on its seed alone.
   session_ = std::make_unique<Session>(static_cast<double>(random_() % kWorldSeeds));
   session_->sim.midnightOffsetSeconds = static_cast<double>(random_() % 8640000) / 100;
-  session_->sim.soundSeconds[session_->sim.programDir + "tea, earl Gray, Hot.wav"] = 1.5;
+  session_->sim.soundSeconds[platform::Sound::kPause] = 1.5;
   session_->game.Main();
   session_->goods = goodsCount(session_->world);
   ++stats_.games;

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <string>
-#include <string_view>
 
 #include "platform/sim/sim_platform.h"
 #include "platform/timer.h"
@@ -10,12 +9,6 @@
 
 namespace soak {
 namespace {
-
-// A sound by its file name alone, whatever folder the request put before it.
-std::string_view fileNameOf(std::string_view path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
 
 void addColor(Digest& digest, platform::Color color) {
   digest.add(static_cast<std::int64_t>(color.r << 16 | color.g << 8 | color.b));
@@ -237,7 +230,7 @@ void addGame(Digest& digest, const core::TestGame& game, const platform::sim::Si
   const auto& sounds = sim.sounds();
   for (; soundsSeen < sounds.size(); ++soundsSeen) {
     const auto& sound = sounds[soundsSeen];
-    digest.add(fileNameOf(sound.path));
+    digest.add(sound.fileName);
     digest.add(sound.wait);
     digest.add(sound.atMs);
   }
