@@ -150,7 +150,7 @@ void Game::newGame() {
 }
 
 void Game::exit() {
-  platform_.playSound("", false);
+  platform_.stopSound();
   platform_.endProgram();
 }
 

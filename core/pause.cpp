@@ -4,15 +4,8 @@
 #include "platform/timer.h"
 
 namespace core {
-namespace {
-
-// Played from the program's own directory.
-constexpr const char* kPauseSound = "tea, earl Gray, Hot.wav";
-
-}  // namespace
-
 void Pause::run() {
-  platform_.playSound(platform_.programDirectory() + kPauseSound, true);
+  platform_.playSound(platform::Sound::kPause, true);
   // Nothing moves or shoots behind the box: every running timer is held, and the ticks that
   // came due during the sound go with it. Each starts afresh, a full interval, after OK.
   const std::vector<platform::Timer*> held = holdRunningTimers(mainWindow_, sensorsWindow_);

@@ -49,7 +49,7 @@ void Setup::run() {
   for (int race = 0; race < rulebook::kRaceCount; ++race) {
     world_.ships.RaceState[race] = rulebook::kRaces[static_cast<std::size_t>(race)].startAttitude;
   }
-  platform_.playSound("start.wav", false);
+  platform_.playSound(platform::Sound::kStart, false);
 }
 
 void Setup::readAutoActivate() {

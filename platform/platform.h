@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/font.h"
+#include "platform/sound.h"
 
 namespace platform {
 
@@ -40,9 +41,11 @@ class Platform {
   // anchor's outer right edge; outer edges include the frames a window manager draws.
   virtual void placeBeside(Window& window, const Window& anchor, int gapPixels) = 0;
 
-  // Plays a WAV file named by a path, to its end when wait is set; a new request replaces a
-  // sound still playing and an empty path only stops it. Failures are silent.
-  virtual void playSound(std::string_view path, bool wait) = 0;
+  // Plays one of the game's sounds from its file, to its end when wait is set; a new request
+  // replaces a sound still playing. Failures are silent.
+  virtual void playSound(Sound sound, bool wait) = 0;
+  // Stops a sound still playing, if any.
+  virtual void stopSound() = 0;
 
   // The settings store: a text value addressed by application, section and key.
   virtual std::optional<std::string> readSetting(std::string_view application,
@@ -58,9 +61,6 @@ class Platform {
 
   // A modal box with one OK button; returns when it is dismissed.
   virtual void messageBox(std::string_view text, std::string_view caption) = 0;
-
-  // The directory that holds the program's own files (its sounds), ending in a separator.
-  virtual std::string programDirectory() = 0;
 
   // Ends the program at once: no window's close handling runs and nothing returns.
   [[noreturn]] virtual void endProgram() = 0;

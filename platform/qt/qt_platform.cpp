@@ -61,19 +61,24 @@ void QtPlatform::hold(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void QtPlatform::playSound(std::string_view path, bool wait) {
-  if (path.empty()) {
-    sound_.stop();
-    return;
-  }
-  const std::string resolved =
-      resolveSoundPath(path, programDirectory(), QDir::currentPath().toStdString() + "/");
-  const std::optional<WavInfo> info = readWavInfo(resolved);
+void QtPlatform::playSound(Sound sound, bool wait) {
+  const SoundFile& file = soundFile(sound);
+  playSoundFile(resolveSoundFile(file.fileName, file.lookup, programDirectory(),
+                                 QDir::currentPath().toStdString() + "/"),
+                wait);
+}
+
+void QtPlatform::stopSound() {
+  sound_.stop();
+}
+
+void QtPlatform::playSoundFile(const std::string& path, bool wait) {
+  const std::optional<WavInfo> info = readWavInfo(path);
   if (!info) {
     sound_.stop();
     return;
   }
-  sound_.play(QString::fromStdString(resolved), *info);
+  sound_.play(QString::fromStdString(path), *info);
   if (!wait) return;
   hold(0);
   // Timed by the file itself while its player plays: a player may end only once the sound

@@ -40,7 +40,8 @@ class QtPlatform final : public Platform {
   void placeBeside(Window& window, const Window& anchor, int gapPixels) override {
     binder_.placeBeside(window, anchor, gapPixels);
   }
-  void playSound(std::string_view path, bool wait) override;
+  void playSound(Sound sound, bool wait) override;
+  void stopSound() override;
   std::optional<std::string> readSetting(std::string_view application, std::string_view section,
                                          std::string_view key) override;
   void writeSetting(std::string_view application, std::string_view section, std::string_view key,
@@ -48,10 +49,15 @@ class QtPlatform final : public Platform {
   double monotonicSeconds() override;
   double secondsSinceMidnight() override;
   void messageBox(std::string_view text, std::string_view caption) override;
-  std::string programDirectory() override;
   [[noreturn]] void endProgram() override;
   bool startProgramAgain() override;
   TextSize measureText(const Font& font, std::string_view text) override;
+
+  // The directory that holds the program's own files (its sounds), ending in a separator.
+  std::string programDirectory();
+  // Plays the WAV file at a path on this machine as playSound does once the file is found; a
+  // file that cannot be played stops the sound still playing.
+  void playSoundFile(const std::string& path, bool wait);
 
   // What shows a control: a window's top-level widget, or the widget of a windowed control,
   // drawing area or group box; nullptr for drawn elements and for controls not bound.

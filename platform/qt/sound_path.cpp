@@ -2,20 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cctype>
 
 namespace platform::qt {
 namespace {
-
-bool hasDriveLetter(std::string_view path) {
-  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) != 0 &&
-         path[1] == ':';
-}
-
-std::string_view fileNameOf(std::string_view path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 // The file of that name in a directory, matched exactly or else ignoring case; empty when
 // there is none.
@@ -32,21 +21,25 @@ std::string findInDirectory(const std::string& directory, std::string_view name)
 
 }  // namespace
 
-std::string resolveSoundPath(std::string_view path, const std::string& programDirectory,
+std::string resolveSoundFile(std::string_view fileName, SoundLookup lookup,
+                             const std::string& programDirectory,
                              const std::string& workingDirectory) {
-  const std::string_view name = fileNameOf(path);
-  if (hasDriveLetter(path)) {
-    const std::string found = findInDirectory(programDirectory, name);
-    return found.empty() ? programDirectory + std::string(name) : found;
-  }
-  if (name.size() == path.size()) {
-    for (const std::string* directory : {&workingDirectory, &programDirectory}) {
-      const std::string found = findInDirectory(*directory, name);
-      if (!found.empty()) return found;
+  const std::string inProgramDirectory = programDirectory + std::string(fileName);
+  switch (lookup) {
+    case SoundLookup::kWorkingThenProgramDirectory:
+      for (const std::string* directory : {&workingDirectory, &programDirectory}) {
+        std::string found = findInDirectory(*directory, fileName);
+        if (!found.empty()) return found;
+      }
+      return inProgramDirectory;
+    case SoundLookup::kProgramDirectory: {
+      std::string found = findInDirectory(programDirectory, fileName);
+      return found.empty() ? inProgramDirectory : found;
     }
-    return programDirectory + std::string(name);
+    case SoundLookup::kProgramDirectoryExactName:
+      return inProgramDirectory;
   }
-  return std::string(path);
+  return inProgramDirectory;
 }
 
 }  // namespace platform::qt

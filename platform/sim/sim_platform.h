@@ -3,6 +3,7 @@
 // setting is recorded for the test to read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,7 +24,7 @@ namespace platform::sim {
 struct ProgramEnded {};
 
 struct SoundRequest {
-  std::string path;
+  std::string fileName;  // as the sound's entry names it; empty for a stop
   bool wait;
   double atMs;
 };
@@ -72,12 +73,18 @@ class SimPlatform : public Platform, private ControlObserver {
   int yieldCount() const { return yieldCount_; }
   // Controls put into, and taken out of, bound containers after their window was bound: the
   // elements that control sets load and unload during play.
-  int controlsAdded(ControlKind kind) const { return count(added_, kind); }
-  int controlsRemoved(ControlKind kind) const { return count(removed_, kind); }
+  template <typename Kind>
+  int controlsAdded() const {
+    return added_[kKindNumber<Kind>];
+  }
+  template <typename Kind>
+  int controlsRemoved() const {
+    return removed_[kKindNumber<Kind>];
+  }
 
   // Test controls.
-  // Playing time of sound files by path; a path not listed is a missing file.
-  std::map<std::string, double> soundSeconds;
+  // Playing time of the sounds' files; a sound not listed has a missing file.
+  std::map<Sound, double> soundSeconds;
   // Runs while a message box is open, before it is dismissed.
   std::function<void()> whileMessageBoxOpen;
   // Runs at the start of every block, with its length: what stays drawn while the thread is held.
@@ -88,7 +95,6 @@ class SimPlatform : public Platform, private ControlObserver {
   bool settingsBroken = false;
   // A new process of the program that fails to start.
   bool programStartFails = false;
-  std::string programDir = "/opt/quorvane/";
 
   // Platform
   void yield() override;
@@ -99,7 +105,8 @@ class SimPlatform : public Platform, private ControlObserver {
   void releaseWindow(Window& window) override;
   void activateWindow(Window& window) override { activeWindow_ = &window; }
   void placeBeside(Window& window, const Window& anchor, int gapPixels) override;
-  void playSound(std::string_view path, bool wait) override;
+  void playSound(Sound sound, bool wait) override;
+  void stopSound() override;
   std::optional<std::string> readSetting(std::string_view application, std::string_view section,
                                          std::string_view key) override;
   void writeSetting(std::string_view application, std::string_view section, std::string_view key,
@@ -107,7 +114,6 @@ class SimPlatform : public Platform, private ControlObserver {
   double monotonicSeconds() override { return nowMs_ / 1000.0; }
   double secondsSinceMidnight() override;
   void messageBox(std::string_view text, std::string_view caption) override;
-  std::string programDirectory() override { return programDir; }
   [[noreturn]] void endProgram() override;
   bool startProgramAgain() override;
   TextSize measureText(const Font& font, std::string_view text) override;
@@ -137,14 +143,10 @@ class SimPlatform : public Platform, private ControlObserver {
   bool deliverNext(double limitMs, std::vector<const Timer*>* handled);
   void tick(Timer& timer);
 
-  static int count(const std::map<ControlKind, int>& counts, ControlKind kind) {
-    auto found = counts.find(kind);
-    return found == counts.end() ? 0 : found->second;
-  }
-
   double nowMs_ = 0;
-  std::map<ControlKind, int> added_;
-  std::map<ControlKind, int> removed_;
+  // By kind number.
+  std::array<int, kKindCount> added_{};
+  std::array<int, kKindCount> removed_{};
   std::uint64_t nextOrder_ = 0;
   std::map<Timer*, Scheduled> timers_;
   std::vector<Posted> posted_;

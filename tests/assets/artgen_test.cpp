@@ -149,7 +149,8 @@ TEST(Reproducibility, SameOutputEveryRun) {
     EXPECT_EQ(artgen::renderPicture(*entry), artgen::renderPicture(*entry)) << key;
   }
   for (const artgen::GameSound& sound : artgen::gameSounds()) {
-    EXPECT_EQ(sound.synthesize().samples, sound.synthesize().samples) << sound.fileName;
+    EXPECT_EQ(sound.synthesize().samples, sound.synthesize().samples)
+        << platform::soundFile(sound.sound).fileName;
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "assets/picture_catalog.h"
 #include "platform/qt/wav_info.h"
+#include "platform/sound.h"
 #include "rulebook/races.h"
 #include "tests/assets/wav_reader.h"
 
@@ -213,23 +214,31 @@ TEST(StartupPicture, BackgroundIsLightWhereTheBlueTextsStand) {
   }
 }
 
-struct SoundLimits {
-  const char* fileName;
-  double maxSeconds;
-};
+QString soundFileName(const platform::SoundFile& sound) {
+  return QString::fromUtf8(sound.fileName.data(), static_cast<qsizetype>(sound.fileName.size()));
+}
 
-// The game plays these by name; the Pause sound holds up the Pause box, so it must be short.
-constexpr SoundLimits kSounds[] = {
-    {"start.wav", 4.0}, {"tea, earl Gray, Hot.wav", 2.0}, {"Opening.wav", 4.0}};
+// The Pause sound holds up the Pause box, so it must be short.
+double maxSecondsOf(const QString& fileName) {
+  return fileName == soundFileName(platform::soundFile(platform::Sound::kPause)) ? 2.0 : 4.0;
+}
 
 QString soundPath(const QString& fileName) {
   return QString(QUORVANE_SOUNDS_DIR) + "/" + fileName;
 }
 
 TEST(Sounds, EveryGameSoundIsPresent) {
-  for (const SoundLimits& sound : kSounds) {
-    EXPECT_TRUE(QFile::exists(soundPath(sound.fileName))) << sound.fileName;
+  for (const platform::SoundFile& sound : platform::kSoundFiles) {
+    EXPECT_TRUE(QFile::exists(soundPath(soundFileName(sound)))) << sound.fileName;
   }
+}
+
+// Every sound file is shipped: one the game never plays is a leftover.
+TEST(Sounds, EveryShippedSoundIsOneTheGamePlays) {
+  QStringList played;
+  for (const platform::SoundFile& sound : platform::kSoundFiles) played << soundFileName(sound);
+  const QStringList files = QDir(QUORVANE_SOUNDS_DIR).entryList({"*.wav"}, QDir::Files);
+  for (const QString& name : files) EXPECT_TRUE(played.contains(name)) << name.toStdString();
 }
 
 TEST(Sounds, EverySoundFileIsCleanPcm) {
@@ -247,12 +256,8 @@ TEST(Sounds, EverySoundFileIsCleanPcm) {
     EXPECT_TRUE(wave->channels == 1 || wave->channels == 2);
     EXPECT_TRUE(wave->sampleRate == 22050 || wave->sampleRate == 44100);
 
-    double maxSeconds = 4.0;
-    for (const SoundLimits& limits : kSounds) {
-      if (name == limits.fileName) maxSeconds = limits.maxSeconds;
-    }
     EXPECT_GE(wave->seconds(), 0.3);
-    EXPECT_LE(wave->seconds(), maxSeconds);
+    EXPECT_LE(wave->seconds(), maxSecondsOf(name));
     // The game times a sound it waits for by its header: it must read the same length.
     const auto header = platform::qt::readWavInfo(soundPath(name).toStdString());
     ASSERT_TRUE(header.has_value());

@@ -24,13 +24,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-struct PathCase {
+struct LookupCase {
   const char* name;
-  const char* path;
+  const char* fileName;
+  SoundLookup lookup;
   const char* expected;  // "P/" the program's directory, "W/" the working one
 };
 
-class SoundPath : public ::testing::TestWithParam<PathCase> {
+class SoundLookupTest : public ::testing::TestWithParam<LookupCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(program.isValid() && working.isValid());
@@ -38,6 +39,7 @@ class SoundPath : public ::testing::TestWithParam<PathCase> {
     writeFile(program.filePath("start.wav"), "x");
     writeFile(program.filePath("pause.wav"), "x");
     writeFile(working.filePath("start.wav"), "x");
+    writeFile(working.filePath("elsewhere.wav"), "x");
   }
 
   std::string expand(const std::string& text) const {
@@ -52,22 +54,30 @@ class SoundPath : public ::testing::TestWithParam<PathCase> {
   QTemporaryDir working;
 };
 
-TEST_P(SoundPath, FindsTheFileTheGameMeans) {
-  EXPECT_EQ(resolveSoundPath(GetParam().path, dir(program), dir(working)),
+TEST_P(SoundLookupTest, FindsTheFileTheGameMeans) {
+  EXPECT_EQ(resolveSoundFile(GetParam().fileName, GetParam().lookup, dir(program), dir(working)),
             expand(GetParam().expected));
 }
 
+constexpr auto kProgram = SoundLookup::kProgramDirectory;
+constexpr auto kWorkingThenProgram = SoundLookup::kWorkingThenProgramDirectory;
+constexpr auto kExactName = SoundLookup::kProgramDirectoryExactName;
+
 INSTANTIATE_TEST_SUITE_P(
-    Paths, SoundPath,
+    Lookups, SoundLookupTest,
     ::testing::Values(
-        PathCase{"DrivePathMeansTheProgramDirectory", "e:\\quorvane\\Opening.wav", "P/Opening.wav"},
-        PathCase{"DriveLetterAndNameIgnoreCase", "E:/Quorvane/OPENING.WAV", "P/Opening.wav"},
-        PathCase{"DrivePathToAMissingFile", "c:\\x\\gone.wav", "P/gone.wav"},
-        PathCase{"BareNameFromTheWorkingDirectoryFirst", "start.wav", "W/start.wav"},
-        PathCase{"BareNameThenFromTheProgramDirectory", "pause.wav", "P/pause.wav"},
-        PathCase{"BareMissingNameInTheProgramDirectory", "gone.wav", "P/gone.wav"},
-        PathCase{"RelativePathAsGiven", "sounds/start.wav", "sounds/start.wav"},
-        PathCase{"AbsolutePathAsGiven", "/opt/sounds/start.wav", "/opt/sounds/start.wav"}),
+        LookupCase{"ProgramDirectory", "Opening.wav", kProgram, "P/Opening.wav"},
+        LookupCase{"ProgramDirectoryIgnoresCase", "OPENING.WAV", kProgram, "P/Opening.wav"},
+        LookupCase{"ProgramDirectoryOnly", "elsewhere.wav", kProgram, "P/elsewhere.wav"},
+        LookupCase{"ProgramDirectoryMissingFile", "gone.wav", kProgram, "P/gone.wav"},
+        LookupCase{"WorkingDirectoryFirst", "start.wav", kWorkingThenProgram, "W/start.wav"},
+        LookupCase{"WorkingDirectoryIgnoresCase", "START.WAV", kWorkingThenProgram, "W/start.wav"},
+        LookupCase{"ThenTheProgramDirectory", "pause.wav", kWorkingThenProgram, "P/pause.wav"},
+        LookupCase{"MissingEverywhere", "gone.wav", kWorkingThenProgram, "P/gone.wav"},
+        LookupCase{"ExactName", "pause.wav", kExactName, "P/pause.wav"},
+        LookupCase{"ExactNameTakesNoOtherCase", "PAUSE.WAV", kExactName, "P/PAUSE.WAV"},
+        LookupCase{"ExactNameOnlyInTheProgramDirectory", "elsewhere.wav", kExactName,
+                   "P/elsewhere.wav"}),
     CaseName());
 
 // The installed folder first, then beside the program; only a folder with the pictures counts.
@@ -110,11 +120,18 @@ class SoundTest : public QtAdapterTest {
   }
 
   // How long a request held the caller, in milliseconds.
-  qint64 timePlay(const std::string& path, bool wait) {
+  template <typename Request>
+  static qint64 timed(Request request) {
     QElapsedTimer elapsed;
     elapsed.start();
-    qt.playSound(path, wait);
+    request();
     return elapsed.elapsed();
+  }
+  qint64 timePlay(const std::string& path, bool wait) {
+    return timed([&] { qt.playSoundFile(path, wait); });
+  }
+  qint64 timeStop() {
+    return timed([&] { qt.stopSound(); });
   }
 
   std::string file(const char* name) const { return folder.filePath(name).toStdString(); }
@@ -158,10 +175,10 @@ TEST_F(SoundTest, RequestsThatDoNotWaitReturnAtOnce) {
   writeFile(folder.filePath("long.wav"), silentWav(2000));
   writeFile(folder.filePath("text.wav"), "not a sound at all");
   EXPECT_LT(timePlay(file("long.wav"), false), 100);
-  // A new request replaces the sound; broken, missing or empty ones only stop it.
+  // A new request replaces the sound; broken or missing ones only stop it, as a stop does.
   EXPECT_LT(timePlay(file("missing.wav"), true), 100);
   EXPECT_LT(timePlay(file("text.wav"), true), 100);
-  EXPECT_LT(timePlay("", true), 100);
+  EXPECT_LT(timeStop(), 100);
   EXPECT_LT(timePlay(file("long.wav"), false), 100);
 }
 
@@ -175,8 +192,8 @@ TEST(SoundPlayer, LetsGoAtTheEndAfterASoundCutShort) {
   QElapsedTimer ending;
   {
     QtPlatform platform;
-    platform.playSound(folder.filePath("cut.wav").toStdString(), false);
-    platform.playSound(folder.filePath("whole.wav").toStdString(), false);
+    platform.playSoundFile(folder.filePath("cut.wav").toStdString(), false);
+    platform.playSoundFile(folder.filePath("whole.wav").toStdString(), false);
     QThread::msleep(300);
     ending.start();
   }

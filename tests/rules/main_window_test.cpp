@@ -164,7 +164,7 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
     game.Form3.onUnload = [&] { sensorsUnloaded = true; };
     if (c.ends) {
       EXPECT_THROW(item.click(), platform::sim::ProgramEnded) << item.caption();
-      EXPECT_EQ(sim.sounds().back().path, "") << item.caption();
+      EXPECT_EQ(sim.sounds().back().fileName, "") << item.caption();
     } else {
       item.click();
       sim.runFor(1000);

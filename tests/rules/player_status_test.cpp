@@ -168,7 +168,7 @@ TEST_F(PlayerStatusTest, GameOverShowsFiveFramesThenBlankThenOneMessage) {
 TEST_F(PlayerStatusTest, GameOverKeepsTheSoundPlaying) {
   world.Damage = 2500;
   EXPECT_THROW(refresh(), ProgramEnded);
-  for (const auto& sound : sim.sounds()) EXPECT_FALSE(sound.path.empty());
+  for (const auto& sound : sim.sounds()) EXPECT_FALSE(sound.fileName.empty());
 }
 
 TEST_F(PlayerStatusTest, PowerBarRelease) {
@@ -239,7 +239,7 @@ TEST_F(PlayerStatusTest, TheStatusRefreshRunsEveryOneAndAHalfSeconds) {
 
 TEST_F(PlayerStatusTest, PauseHoldsEveryRunningTimerUntilOk) {
   ASSERT_NO_FATAL_FAILURE(runEveryTimerWithAShooterInView());
-  sim.soundSeconds[sim.programDir + "tea, earl Gray, Hot.wav"] = 2;
+  sim.soundSeconds[platform::Sound::kPause] = 2;
   const World before = world;
   bool heldDuringTheBox = false;
   sim.whileMessageBoxOpen = [&] {

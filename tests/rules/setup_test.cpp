@@ -218,7 +218,7 @@ TEST_F(NewWorld, TakesEveryDrawInItsOrder) {
 TEST_F(NewWorld, PlaysTheStartSoundByItsBareName) {
   const auto& sounds = sim.sounds();
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0].path, "start.wav");
+  EXPECT_EQ(sounds[0].fileName, "start.wav");
   EXPECT_FALSE(sounds[0].wait);
 }
 

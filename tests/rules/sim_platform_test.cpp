@@ -177,13 +177,14 @@ TEST_F(TimerRules, PostedEventsArriveAtTheirTime) {
 
 TEST(SimRecordings, SoundsSettingsAndTheEnd) {
   SimPlatform sim;
-  sim.soundSeconds["/x/long.wav"] = 1.5;
-  sim.playSound("/x/long.wav", true);
+  sim.soundSeconds[platform::Sound::kPause] = 1.5;
+  sim.playSound(platform::Sound::kPause, true);
   EXPECT_EQ(sim.nowMs(), 1500);
-  sim.playSound("/x/missing.wav", true);  // a missing file returns at once
+  sim.playSound(platform::Sound::kStart, true);  // a missing file returns at once
   EXPECT_EQ(sim.nowMs(), 1500);
   ASSERT_EQ(sim.sounds().size(), 2u);
   EXPECT_TRUE(sim.sounds()[0].wait);
+  EXPECT_EQ(sim.sounds()[0].fileName, "tea, earl Gray, Hot.wav");
 
   sim.writeSetting("App", "Section", "Key", "True");
   EXPECT_EQ(sim.readSetting("App", "Section", "Key"), "True");

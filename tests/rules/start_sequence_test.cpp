@@ -85,7 +85,7 @@ TEST(StartSequence, PlaysTheOpeningSoundFromItsFixedDirectory) {
   StartRun run(0);
   run.game.Main();
   ASSERT_FALSE(run.sim.sounds().empty());
-  EXPECT_EQ(run.sim.sounds()[0].path, "e:\\quorvane\\Opening.wav");
+  EXPECT_EQ(run.sim.sounds()[0].fileName, "Opening.wav");
   EXPECT_FALSE(run.sim.sounds()[0].wait);
 }
 
@@ -132,15 +132,14 @@ TEST_F(RunningGame, AboutCommandMovesThroughItsStates) {
     EXPECT_EQ(screen.Command1.visible(), step.okVisible);
     EXPECT_EQ(sim.sounds().size(), step.sounds);
   }
-  EXPECT_EQ(sim.sounds()[2].path, "e:\\quorvane\\Opening.wav");
+  EXPECT_EQ(sim.sounds()[2].fileName, "Opening.wav");
   EXPECT_EQ(screen.Label9.text(), "Please wait...");
   EXPECT_EQ(screen.Sprachversion1.text(), "Text edited by: ");
   EXPECT_TRUE(form1.shown());
 }
 
 TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
-  const std::string pauseSound = sim.programDir + "tea, earl Gray, Hot.wav";
-  sim.soundSeconds[pauseSound] = 1.25;
+  sim.soundSeconds[platform::Sound::kPause] = 1.25;
   const World before = world;
   const double start = sim.nowMs();
   form1.Command5.click();
@@ -148,7 +147,7 @@ TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
   EXPECT_EQ(sim.messages()[0].text, "Pause");
   EXPECT_EQ(sim.messages()[0].caption, "Quorvane");
   EXPECT_DOUBLE_EQ(sim.messages()[0].atMs, start + 1250);
-  EXPECT_EQ(sim.sounds().back().path, pauseSound);
+  EXPECT_EQ(sim.sounds().back().fileName, "tea, earl Gray, Hot.wav");
   EXPECT_TRUE(sim.sounds().back().wait);
   EXPECT_EQ(world.StarX, before.StarX);
   EXPECT_EQ(world.Energy, before.Energy);
@@ -167,7 +166,7 @@ TEST_F(RunningGame, ClosingTheMainWindowStopsTheSoundAndEndsAtOnce) {
   form3.onUnload = [&] { sensorsClosed = true; };
   EXPECT_THROW(platform::deliverClose(form1), platform::sim::ProgramEnded);
   EXPECT_TRUE(sim.ended());
-  EXPECT_EQ(sim.sounds().back().path, "");
+  EXPECT_EQ(sim.sounds().back().fileName, "");
   EXPECT_FALSE(sim.sounds().back().wait);
   EXPECT_FALSE(sensorsClosed);
 }

@@ -90,9 +90,9 @@ Sound replicator() {
 
 std::span<const GameSound> gameSounds() {
   static constexpr GameSound kSounds[] = {
-      {"start.wav", powerUp},
-      {"tea, earl Gray, Hot.wav", replicator},
-      {"Opening.wav", openingFanfare},
+      {platform::Sound::kStart, powerUp},
+      {platform::Sound::kPause, replicator},
+      {platform::Sound::kOpening, openingFanfare},
   };
   return kSounds;
 }

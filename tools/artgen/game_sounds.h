@@ -3,12 +3,13 @@
 
 #include <span>
 
+#include "platform/sound.h"
 #include "tools/artgen/wav_writer.h"
 
 namespace artgen {
 
 struct GameSound {
-  const char* fileName;  // the name the game plays it by
+  platform::Sound sound;  // its file name is the one the game's list of sounds gives
   Sound (*synthesize)();
 };
 

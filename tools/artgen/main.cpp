@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "assets/picture_catalog.h"
 #include "tools/artgen/contact_sheet.h"
@@ -51,7 +52,9 @@ bool writeAssets(const QString& outDir) {
     }
   }
   for (const artgen::GameSound& sound : artgen::gameSounds()) {
-    const QString path = root.filePath(QString("sounds/") + sound.fileName);
+    const std::string_view fileName = platform::soundFile(sound.sound).fileName;
+    const QString path = root.filePath(
+        "sounds/" + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())));
     if (!artgen::writeWav(path, sound.synthesize())) {
       std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
       return false;
