@@ -103,13 +103,7 @@ xdotool mousemove $((view_x + 300)) $((view_y + 40)) click 1
 xdotool key Right Right F1 Up
 planet_left=$((view_x + player_left + 200))
 planet_top=$((view_y + player_top + 3))
-planet_in_view() {
-  shot planet-in-view
-  lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
-    +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
-  holds "$lit > 0.3"
-}
-wait_until 5 "planet 1 not in view" planet_in_view
+wait_until 5 "planet 1 not in view" planet_shows_at "$planet_left" "$planet_top"
 
 # A double-click on it opens the Planet dialog at its place, with the hold and the planet's
 # cargo in its lists and the planet's picture.

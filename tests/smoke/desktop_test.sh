@@ -60,13 +60,7 @@ xdotool mousemove $((view_x + 300)) $((view_y + 40)) click 1
 xdotool key Right Right F1 Up
 planet_left=$((view_x + 360))
 planet_top=$((view_y + 155))
-planet_in_view() {
-  shot planet-in-view
-  lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$((planet_left + 1))+$planet_top" \
-    +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
-  holds "$lit > 0.3"
-}
-wait_until 5 "planet 1 not in view" planet_in_view
+wait_until 5 "planet 1 not in view" planet_shows_at "$planet_left" "$planet_top"
 
 xdotool mousemove $((planet_left + 6)) $((planet_top + 60)) click --repeat 2 --delay 60 1
 planet_dialog_shown() {

@@ -98,6 +98,16 @@ expect_running_light_to_step() {
   echo "$name: the running light stepped from $first to $second in $(calc "$(now) - $since") s"
 }
 
+# Takes a screenshot and tells whether a planet's sprite lights the 12 x 100 pixel strip that
+# starts right of a screen place; for wait_until. Usage: planet_shows_at LEFT TOP
+planet_shows_at() {
+  local lit
+  shot planet-in-view
+  lit=$(/usr/bin/convert "$out/planet-in-view.png" -crop "12x100+$(($1 + 1))+$2" \
+    +repage -colorspace gray -threshold 10% -format '%[fx:mean]' info:)
+  holds "$lit > 0.3"
+}
+
 # Takes a screenshot under a name and tells whether a pixel shows a colour, or not; for
 # wait_until. Usage: pixel_shows NAME X Y COLOUR, pixel_not NAME X Y COLOUR
 pixel_shows() {
@@ -122,14 +132,20 @@ wait_until() {
   done
 }
 
-# A private X server, runtime folder and settings folder: nothing of the user's is touched.
-# Sets work and DISPLAY; cleans up on exit.
-start_x_server() {
+# A new work folder with a private runtime folder and settings folder, so that nothing of the
+# user's is touched, and the screenshot folder emptied; sets work.
+make_private_folders() {
   mkdir -p "$out"
   rm -f "$out"/*.png
   work=$(mktemp -d)
   export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
   mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# A private X server, runtime folder and settings folder: nothing of the user's is touched.
+# Sets work and DISPLAY; cleans up on exit.
+start_x_server() {
+  make_private_folders
   # -noreset: by default the server resets whenever its last client leaves, and a client that
   # connects during the reset is turned away ("cannot open display"). Between two games, or
   # between the game's end and the next xdotool, that happens here.
@@ -194,11 +210,7 @@ bus_address_written() {
 # settings folder and session bus; sets work, DISPLAY, WAYLAND_DISPLAY and wm; cleans up on exit.
 # The program, started in this session, chooses XWayland itself, as in a Wayland session.
 start_wayland_desktop() {
-  mkdir -p "$out"
-  rm -f "$out"/*.png
-  work=$(mktemp -d)
-  export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
-  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  make_private_folders
   xvfb=""
   game=""
   wm=""
