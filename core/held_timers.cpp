@@ -5,9 +5,8 @@ namespace {
 
 void collectRunningTimers(const platform::Window& window, std::vector<platform::Timer*>& running) {
   platform::forEachControl(window, [&running](platform::Control& control) {
-    if (control.kind() != platform::ControlKind::kTimer) return;
-    auto& timer = static_cast<platform::Timer&>(control);
-    if (timer.enabled()) running.push_back(&timer);
+    platform::Timer* timer = control.as<platform::Timer>();
+    if (timer != nullptr && timer->enabled()) running.push_back(timer);
   });
 }
 

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-Control::Control(ControlKind kind, std::string name, int index)
-    : kind_(kind), name_(std::move(name)), index_(index) {}
+Control::Control(TypedControl self, std::string name, int index)
+    : self_(self), name_(std::move(name)), index_(index) {}
 
 void Control::changed() {
   if (observer_ != nullptr) observer_->controlChanged(*this);
@@ -95,9 +95,7 @@ void Container::remove(Control& child) {
 Window* windowOf(const Control& control) {
   const Control* at = &control;
   while (at != nullptr) {
-    if (at->kind() == ControlKind::kWindow) {
-      return const_cast<Window*>(static_cast<const Window*>(at));
-    }
+    if (const Window* window = at->as<Window>()) return const_cast<Window*>(window);
     at = at->parent() != nullptr ? &at->parent()->self() : nullptr;
   }
   return nullptr;

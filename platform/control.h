@@ -6,26 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "numbers/rect.h"
+#include "platform/control_kinds.h"
 
 namespace platform {
-
-enum class ControlKind {
-  kLabel,
-  kShape,
-  kImage,
-  kDrawingArea,
-  kButton,
-  kCheckBox,
-  kOptionButton,
-  kScrollBar,
-  kListBox,
-  kGroupBox,
-  kTimer,
-  kWindow,
-};
 
 using Rect = numbers::Rect;
 
@@ -58,12 +46,34 @@ class ControlObserver {
 
 class Control {
  public:
-  Control(ControlKind kind, std::string name, int index = -1);
+  // `self` is the control itself as its own kind.
+  Control(TypedControl self, std::string name, int index = -1);
   virtual ~Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
-  ControlKind kind() const { return kind_; }
+  const TypedControl& typed() const { return self_; }
+  // The control as the kind asked for, or nullptr when it is of another kind.
+  template <typename Kind>
+  Kind* as() {
+    Kind* const* typed = std::get_if<Kind*>(&self_);
+    return typed != nullptr ? *typed : nullptr;
+  }
+  template <typename Kind>
+  const Kind* as() const {
+    Kind* const* typed = std::get_if<Kind*>(&self_);
+    return typed != nullptr ? *typed : nullptr;
+  }
+  // Calls the visitor with the control as its own kind; the visitor needs a handler for each.
+  template <typename Visitor>
+  decltype(auto) visit(Visitor&& visitor) {
+    return std::visit([&](auto* typed) -> decltype(auto) { return visitor(*typed); }, self_);
+  }
+  template <typename Visitor>
+  decltype(auto) visit(Visitor&& visitor) const {
+    return std::visit([&](auto* typed) -> decltype(auto) { return visitor(std::as_const(*typed)); },
+                      self_);
+  }
   const std::string& name() const { return name_; }
   // The element's index within its control set, -1 for a single control.
   int index() const { return index_; }
@@ -102,7 +112,7 @@ class Control {
 
  private:
   friend class Container;
-  ControlKind kind_;
+  TypedControl self_;
   std::string name_;
   int index_;
   Rect rect_;

@@ -211,8 +211,8 @@ void OptionButton::setCaption(std::string caption) {
 void OptionButton::setSelected(bool selected) {
   if (selected && parent() != nullptr) {
     for (Control* sibling : parent()->children()) {
-      if (sibling != this && sibling->kind() == ControlKind::kOptionButton) {
-        static_cast<OptionButton*>(sibling)->setSelected(false);
+      if (auto* option = sibling->as<OptionButton>(); option != nullptr && option != this) {
+        option->setSelected(false);
       }
     }
   }

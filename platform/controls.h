@@ -20,7 +20,7 @@ enum class Alignment { kLeft, kRight, kCenter };
 // re-entrantly when the handler sets the text again.
 class Label : public Control {
  public:
-  explicit Label(std::string name, int index = -1) : Control(ControlKind::kLabel, name, index) {}
+  explicit Label(std::string name, int index = -1) : Control(this, name, index) {}
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
@@ -58,7 +58,7 @@ class Label : public Control {
 // A rectangle with an optional border and an optional solid fill.
 class Shape : public Control {
  public:
-  explicit Shape(std::string name, int index = -1) : Control(ControlKind::kShape, name, index) {}
+  explicit Shape(std::string name, int index = -1) : Control(this, name, index) {}
 
   bool hasBorder() const { return hasBorder_; }
   Color borderColor() const { return borderColor_; }
@@ -81,7 +81,7 @@ class Shape : public Control {
 // picture keeps the size); stretched it draws the picture to fill its own box.
 class Image : public Control {
  public:
-  explicit Image(std::string name, int index = -1) : Control(ControlKind::kImage, name, index) {}
+  explicit Image(std::string name, int index = -1) : Control(this, name, index) {}
 
   const Picture& picture() const { return picture_; }
   void setPicture(const Picture& picture);
@@ -109,7 +109,7 @@ using KeyHandler = std::function<void(int& keyCode, int& shift)>;
 class DrawingArea : public Control, public Container {
  public:
   explicit DrawingArea(std::string name, int index = -1)
-      : Control(ControlKind::kDrawingArea, name, index), Container(static_cast<Control&>(*this)) {}
+      : Control(this, name, index), Container(static_cast<Control&>(*this)) {}
 
   Color backColor() const { return backColor_; }
   void setBackColor(Color color);
@@ -149,7 +149,7 @@ class DrawingArea : public Control, public Container {
 
 class Button : public Control {
  public:
-  explicit Button(std::string name, int index = -1) : Control(ControlKind::kButton, name, index) {}
+  explicit Button(std::string name, int index = -1) : Control(this, name, index) {}
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
   // What a user's click does.
@@ -164,8 +164,7 @@ class Button : public Control {
 // then runs onClick.
 class CheckBox : public Control {
  public:
-  explicit CheckBox(std::string name, int index = -1)
-      : Control(ControlKind::kCheckBox, name, index) {}
+  explicit CheckBox(std::string name, int index = -1) : Control(this, name, index) {}
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
   bool checked() const { return checked_; }
@@ -181,8 +180,7 @@ class CheckBox : public Control {
 // An option button, exclusive among the option buttons of its container.
 class OptionButton : public Control {
  public:
-  explicit OptionButton(std::string name, int index = -1)
-      : Control(ControlKind::kOptionButton, name, index) {}
+  explicit OptionButton(std::string name, int index = -1) : Control(this, name, index) {}
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
   bool selected() const { return selected_; }
@@ -199,7 +197,7 @@ class OptionButton : public Control {
 class ScrollBar : public Control {
  public:
   ScrollBar(std::string name, bool vertical, int index = -1)
-      : Control(ControlKind::kScrollBar, name, index), vertical_(vertical) {}
+      : Control(this, name, index), vertical_(vertical) {}
   bool vertical() const { return vertical_; }
   int min() const { return min_; }
   int max() const { return max_; }
@@ -229,8 +227,7 @@ class ScrollBar : public Control {
 
 class ListBox : public Control {
  public:
-  explicit ListBox(std::string name, int index = -1)
-      : Control(ControlKind::kListBox, name, index) {}
+  explicit ListBox(std::string name, int index = -1) : Control(this, name, index) {}
   const std::vector<std::string>& items() const { return items_; }
   void clear();
   void addItem(std::string item);
@@ -247,7 +244,7 @@ class ListBox : public Control {
 class GroupBox : public Control, public Container {
  public:
   explicit GroupBox(std::string name, int index = -1)
-      : Control(ControlKind::kGroupBox, name, index), Container(static_cast<Control&>(*this)) {}
+      : Control(this, name, index), Container(static_cast<Control&>(*this)) {}
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
   Color backColor() const { return backColor_; }

@@ -2,6 +2,8 @@
 
 #include "platform/controls.h"
 #include "platform/keys.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -13,29 +15,27 @@ void deliverKey(Window& window, int keyCode, int shift, KeyHandler Window::*prev
     (window.*preview)(keyCode, shift);
     if (keyCode == 0) return;
   }
-  Control* focused = window.focused();
-  if (focused == nullptr || focused->kind() != ControlKind::kDrawingArea) return;
-  auto& area = static_cast<DrawingArea&>(*focused);
-  if (area.*handler) (area.*handler)(keyCode, shift);
+  DrawingArea* area = window.focused() != nullptr ? window.focused()->as<DrawingArea>() : nullptr;
+  if (area != nullptr && area->*handler) (area->*handler)(keyCode, shift);
 }
 
 bool movesFocus(int keyCode, int shift) {
   return keyCode == keys::kTab && (shift & ~modifiers::kShift) == 0;
 }
 
+// Runs a handler the game may have left empty.
+void run(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+
 bool takesClicks(const Control& control) {
-  switch (control.kind()) {
-    case ControlKind::kLabel: {
-      const auto& label = static_cast<const Label&>(control);
-      return label.onClick || label.onDblClick;
-    }
-    case ControlKind::kImage: {
-      const auto& image = static_cast<const Image&>(control);
-      return image.onClick || image.onDblClick;
-    }
-    default:
-      return false;
-  }
+  return control.visit(Overloaded{
+      [](const OneOf<Label, Image> auto& element) { return element.onClick || element.onDblClick; },
+      // A drawing area takes its clicks on its own surface, a windowed control through its
+      // widget; the others take none.
+      [](const OneOf<Shape, DrawingArea, Button, CheckBox, OptionButton, ScrollBar, ListBox,
+                     GroupBox, Timer, Window> auto&) { return false; },
+  });
 }
 
 }  // namespace
@@ -54,41 +54,25 @@ void deliverKeyUp(Window& window, int keyCode, int shift) {
 }
 
 void deliverClick(Control& control) {
-  switch (control.kind()) {
-    case ControlKind::kLabel:
-      if (auto& label = static_cast<Label&>(control); label.onClick) label.onClick();
-      break;
-    case ControlKind::kImage:
-      if (auto& image = static_cast<Image&>(control); image.onClick) image.onClick();
-      break;
-    case ControlKind::kDrawingArea:
-      if (auto& area = static_cast<DrawingArea&>(control); area.onClick) area.onClick();
-      break;
-    case ControlKind::kButton:
-      static_cast<Button&>(control).click();
-      break;
-    default:
-      break;
-  }
+  control.visit(Overloaded{
+      [](OneOf<Label, Image, DrawingArea> auto& element) { run(element.onClick); },
+      [](Button& button) { button.click(); },
+      [](OneOf<Shape, CheckBox, OptionButton, ScrollBar, ListBox, GroupBox, Timer, Window> auto&) {
+      },
+  });
 }
 
 void deliverDoubleClick(Control& control) {
-  switch (control.kind()) {
-    case ControlKind::kLabel:
-      if (auto& label = static_cast<Label&>(control); label.onDblClick) label.onDblClick();
-      break;
-    case ControlKind::kImage:
-      if (auto& image = static_cast<Image&>(control); image.onDblClick) image.onDblClick();
-      break;
-    default:
-      break;
-  }
+  control.visit(Overloaded{
+      [](OneOf<Label, Image> auto& element) { run(element.onDblClick); },
+      [](OneOf<Shape, DrawingArea, Button, CheckBox, OptionButton, ScrollBar, ListBox, GroupBox,
+               Timer, Window> auto&) {},
+  });
 }
 
 void deliverMouseUp(Control& control, int button, int shift, double x, double y) {
-  if (control.kind() != ControlKind::kDrawingArea) return;
-  auto& area = static_cast<DrawingArea&>(control);
-  if (area.onMouseUp) area.onMouseUp(button, shift, x, y);
+  DrawingArea* area = control.as<DrawingArea>();
+  if (area != nullptr && area->onMouseUp) area->onMouseUp(button, shift, x, y);
 }
 
 void deliverClose(Window& window) {

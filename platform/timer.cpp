@@ -5,9 +5,7 @@
 namespace platform {
 
 Timer::Timer(std::string name, int intervalMs, bool enabled, int index)
-    : Control(ControlKind::kTimer, std::move(name), index),
-      interval_(intervalMs),
-      running_(enabled) {}
+    : Control(this, std::move(name), index), interval_(intervalMs), running_(enabled) {}
 
 void Timer::setInterval(int intervalMs) {
   interval_ = intervalMs;

@@ -8,9 +8,7 @@
 namespace platform {
 
 Window::Window(Platform& platform, std::string name)
-    : Control(ControlKind::kWindow, std::move(name)),
-      Container(static_cast<Control&>(*this)),
-      platform_(platform) {
+    : Control(this, std::move(name)), Container(static_cast<Control&>(*this)), platform_(platform) {
   setVisible(false);
 }
 
@@ -31,9 +29,8 @@ void Window::load() {
   // Labels sized to their text are measured from the load on, so that building a window
   // costs no font work before it is needed.
   forEachControl(*this, [](Control& control) {
-    if (control.kind() == ControlKind::kLabel) {
-      auto& label = static_cast<Label&>(control);
-      if (label.autoSize()) label.setAutoSize(true);
+    if (Label* label = control.as<Label>(); label != nullptr && label->autoSize()) {
+      label->setAutoSize(true);
     }
   });
   if (onLoad) onLoad();

@@ -17,10 +17,4 @@ inline constexpr platform::Font kCrosshairFont{platform::FontFace::kSymbol, 27.7
 // The crosshair glyph, drawn with the symbol face.
 inline constexpr const char* kCrosshairGlyph = "\u2316";
 
-// A text on a transparent background.
-inline void transparentText(platform::Label& label, platform::Color color) {
-  label.setTransparent(true);
-  label.setForeColor(color);
-}
-
 }  // namespace screens

@@ -5,8 +5,6 @@
 namespace screens {
 namespace {
 
-using platform::ControlKind;
-
 void applyLabelLook(platform::Label& label, const LayoutRow& row) {
   if (!row.caption.empty()) label.initText(std::string(row.caption));
   if (row.font != nullptr) label.setFont(*row.font);
@@ -19,6 +17,7 @@ void applyLabelLook(platform::Label& label, const LayoutRow& row) {
 
 void applyShapeLook(platform::Shape& shape, const LayoutRow& row) {
   if (row.border) shape.setBorder(row.border->color, row.border->pixels);
+  if (row.noBorder) shape.setNoBorder();
   if (row.fill) shape.setFill(*row.fill);
 }
 
@@ -45,26 +44,19 @@ void applyRange(platform::ScrollBar& bar, const LayoutRow& row) {
 }
 
 void applyLook(platform::Control& control, const LayoutRow& row) {
-  switch (control.kind()) {
-    case ControlKind::kLabel:
-      return applyLabelLook(static_cast<platform::Label&>(control), row);
-    case ControlKind::kShape:
-      return applyShapeLook(static_cast<platform::Shape&>(control), row);
-    case ControlKind::kDrawingArea:
-      return applyDrawingAreaLook(static_cast<platform::DrawingArea&>(control), row);
-    case ControlKind::kGroupBox:
-      return applyGroupBoxLook(static_cast<platform::GroupBox&>(control), row);
-    case ControlKind::kButton:
-      return applyCaption(static_cast<platform::Button&>(control), row);
-    case ControlKind::kCheckBox:
-      return applyCaption(static_cast<platform::CheckBox&>(control), row);
-    case ControlKind::kOptionButton:
-      return applyCaption(static_cast<platform::OptionButton&>(control), row);
-    case ControlKind::kScrollBar:
-      return applyRange(static_cast<platform::ScrollBar&>(control), row);
-    default:
-      return;
-  }
+  using platform::OneOf;
+  control.visit(platform::Overloaded{
+      [&](platform::Label& label) { applyLabelLook(label, row); },
+      [&](platform::Shape& shape) { applyShapeLook(shape, row); },
+      [&](platform::DrawingArea& area) { applyDrawingAreaLook(area, row); },
+      [&](platform::GroupBox& group) { applyGroupBoxLook(group, row); },
+      [&](OneOf<platform::Button, platform::CheckBox, platform::OptionButton> auto& captioned) {
+        applyCaption(captioned, row);
+      },
+      [&](platform::ScrollBar& bar) { applyRange(bar, row); },
+      // Their look comes from the code that fills them: pictures, entries, intervals.
+      [](OneOf<platform::Image, platform::ListBox, platform::Timer, platform::Window> auto&) {},
+  });
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ struct LayoutRow {
   bool autoSize = false;                              // a label sized to its text
   bool sunkenBorder = false;                          // a drawing area's border
   std::optional<Outline> border = {};                 // a shape's outline
+  bool noBorder = false;                              // a shape drawn without an outline
   std::optional<platform::Color> fill = {};           // a shape's solid fill
   std::optional<ScrollRange> range = {};              // a scroll bar's range
   bool visible = true;

@@ -6,6 +6,7 @@
 #include "numbers/numbers.h"
 #include "rulebook/races.h"
 #include "screens/layout.h"
+#include "screens/layout_rows.h"
 
 namespace screens {
 
@@ -21,51 +22,45 @@ SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "F
   // Closed by the player, the window only hides: the game's pushes go on reaching it unseen.
   setCloseAction(platform::CloseAction::kHide);
   setBackColor(kBlack);
-
-  place(Image1, 105, 105, 960, 960);
-  Image1.setStretch(true);
-  place(ShipName, 1155, 105, 1170, 225);
-  transparentText(ShipName, kYellow);
-  place(Rasse, 1155, 420, 1695, 225);
-  transparentText(Rasse, kYellow);
-
-  place(Picture1, 105, 1155, 2115, 225);
-  Picture1.setBackColor(kBlack);
-  place(Shape1, 0, 0, 15, 120);
-  place(Shape2, 0, 105, 15, 120);
-  for (auto [bar, color] : {std::pair{&Shape1, kGreen}, std::pair{&Shape2, kRed}}) {
-    bar->setNoBorder();
-    bar->setFill(color);
-  }
-  Picture1.add(Shape2);  // the damage bar in front
-  Picture1.add(Shape1);
-
-  for (int i = 0; i < 10; ++i) {
-    platform::Shape& light = Light[static_cast<std::size_t>(i)];
-    place(light, 105 + 210 * i, 2730, 225, 225);
-    light.setBorder(kBlack);
-    light.setFill(kBlue);
-  }
-
-  for (platform::Label* readout : {&ELev, &DLev}) {
-    place(*readout, 0, 2835, 1380, 225);
-    readout->setVisible(false);
-    readout->initText("Label3");
-  }
-
-  add(Image1);
-  add(ShipName);
-  add(Rasse);
-  add(Picture1);
-  for (platform::Shape& light : Light) add(light);
-  add(ELev);
-  add(DLev);
-  add(Timer1);
+  placeElements();
 
   onLoad = [this] { setCaption("Sensors"); };
   ELev.onChange = [this] { updateEnergyBar(); };
   DLev.onChange = [this] { updateDamageBar(); };
   Timer1.onTick = [this] { stepLight(); };
+}
+
+void SensorsWindow::placeElements() {
+  const LayoutTable window = {
+      {.control = Image1, .rect = {105, 105, 960, 960}},
+      {.control = ShipName,
+       .rect = {1155, 105, 1170, 225},
+       .foreColor = kYellow,
+       .transparent = true},
+      {.control = Rasse, .rect = {1155, 420, 1695, 225}, .foreColor = kYellow, .transparent = true},
+      {.control = Picture1, .rect = {105, 1155, 2115, 225}, .backColor = kBlack},
+  };
+  placeRows(*this, window);
+  Image1.setStretch(true);
+  // The damage bar in front of the energy bar.
+  const LayoutTable bars = {
+      {.control = Shape2, .rect = {0, 105, 15, 120}, .noBorder = true, .fill = kRed},
+      {.control = Shape1, .rect = {0, 0, 15, 120}, .noBorder = true, .fill = kGreen},
+  };
+  placeRows(Picture1, bars);
+  for (std::size_t i = 0; i < Light.size(); ++i) {
+    const double left = 105 + 210 * static_cast<double>(i);
+    placeRows(*this, {{.control = Light[i],
+                       .rect = {left, 2730, 225, 225},
+                       .border = Outline{kBlack},
+                       .fill = kBlue}});
+  }
+  const LayoutTable readouts = {
+      {.control = ELev, .rect = {0, 2835, 1380, 225}, .caption = "Label3", .visible = false},
+      {.control = DLev, .rect = {0, 2835, 1380, 225}, .caption = "Label3", .visible = false},
+  };
+  placeRows(*this, readouts);
+  add(Timer1);
 }
 
 void SensorsWindow::updateEnergyBar() {

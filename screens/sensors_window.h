@@ -38,6 +38,7 @@ class SensorsWindow : public platform::Window {
   std::int16_t LightPos = 0;
 
  private:
+  void placeElements();
   void updateEnergyBar();
   void updateDamageBar();
   void stepLight();

@@ -5,6 +5,7 @@
 #include "assets/picture_lookup.h"
 #include "platform/platform.h"
 #include "screens/layout.h"
+#include "screens/layout_rows.h"
 
 namespace screens {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr platform::Font kBoldFont{platform::FontFace::kSansSerif, 8.25, true};
 constexpr platform::Font kStatusFont{platform::FontFace::kSansSerif, 12, true};
 constexpr const char* kTeam = "the Quorvane team";
+using platform::colors::kBlue;
 // The opening sound's fixed directory, followed directly by the file name.
 constexpr const char* kOpeningSound = "e:\\quorvane\\Opening.wav";
 
@@ -29,38 +31,52 @@ StartupScreen::StartupScreen(platform::Platform& platform) : Window(platform, "S
 }
 
 void StartupScreen::placeElements() {
-  place(Command1, 7560, 6090, 1905, 435);
-  Command1.setCaption("OK");
-  Command1.setVisible(false);
-  place(Label1, 5040, 6930, 4530, 225);
-  Label1.setAlignment(platform::Alignment::kRight);
-  Label1.initText("Background picture by the Quorvane team");
-  place(Label9, 0, 6510, 6255, 255);
-  Label9.setFont(kStatusFont);
-  Label9.initText("Please wait while loading...");
-  place(Label2, 0, 6930, 5265, 255);
-  place(Label4, 105, 105, 5295, 255);
-  Label4.setFont(kBoldFont);
-  Label4.initText("Quorvane, made by the Quorvane team");
-  place(Label5, 135, 420, 1665, 255);
-  place(Label6, 135, 660, 1665, 255);
-  place(Label7, 1875, 420, 1695, 255);
-  Label7.initText(kTeam);
-  place(Label8, 1875, 660, 1695, 255);
-  Label8.initText(kTeam);
-  place(Sprachversion1, 105, 945, 1695, 255);
-  Sprachversion1.initText("Text edited by:");
-  place(Sprachversion2, 1875, 945, 1815, 255);
-  place(Image1, 0, 0, 9600, 7200);
+  // Every text is blue over the picture. The load gives the others their texts.
+  const LayoutTable rows = {
+      {.control = Command1, .rect = {7560, 6090, 1905, 435}, .caption = "OK", .visible = false},
+      {.control = Label1,
+       .rect = {5040, 6930, 4530, 225},
+       .caption = "Background picture by the Quorvane team",
+       .foreColor = kBlue,
+       .transparent = true,
+       .alignment = platform::Alignment::kRight},
+      {.control = Label9,
+       .rect = {0, 6510, 6255, 255},
+       .font = &kStatusFont,
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = Label2, .rect = {0, 6930, 5265, 255}, .foreColor = kBlue, .transparent = true},
+      {.control = Label4,
+       .rect = {105, 105, 5295, 255},
+       .caption = "Quorvane, made by the Quorvane team",
+       .font = &kBoldFont,
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = Label5, .rect = {135, 420, 1665, 255}, .foreColor = kBlue, .transparent = true},
+      {.control = Label6, .rect = {135, 660, 1665, 255}, .foreColor = kBlue, .transparent = true},
+      {.control = Label7,
+       .rect = {1875, 420, 1695, 255},
+       .caption = kTeam,
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = Label8,
+       .rect = {1875, 660, 1695, 255},
+       .caption = kTeam,
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = Sprachversion1,
+       .rect = {105, 945, 1695, 255},
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = Sprachversion2,
+       .rect = {1875, 945, 1815, 255},
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = Image1, .rect = {0, 0, 9600, 7200}},
+  };
+  placeRows(*this, rows);
+  // Unstretched, the picture gives the image its size: the whole screen.
   Image1.setPicture(assets::pictureFor("startup"));
-
-  add(Command1);
-  for (platform::Label* text : {&Label1, &Label9, &Label2, &Label4, &Label5, &Label6, &Label7,
-                                &Label8, &Sprachversion1, &Sprachversion2}) {
-    transparentText(*text, platform::colors::kBlue);
-    add(*text);
-  }
-  add(Image1);
 }
 
 void StartupScreen::loadScreen() {

@@ -21,16 +21,12 @@
 namespace platform::qt {
 namespace {
 
-bool isSurface(const Control& control) {
-  return control.kind() == ControlKind::kDrawingArea || control.kind() == ControlKind::kGroupBox;
-}
-
 // Where a child widget goes in its container's surface, and whether it shows, works and
 // takes the focus.
 void place(QWidget& widget, const Control& control, const Surface& parent) {
   widget.setGeometry(toPixelRect(control.rect()).translated(parent.innerOrigin()));
   widget.setEnabled(control.enabled());
-  if (control.kind() != ControlKind::kGroupBox) {
+  if (control.as<GroupBox>() == nullptr) {
     // Out of the tab order, a control still takes the focus when clicked.
     widget.setFocusPolicy(control.tabIndex() >= 0 ? Qt::StrongFocus : Qt::ClickFocus);
   }
@@ -130,9 +126,7 @@ void Binder::releaseWindow(Window& window) {
 std::vector<std::string> Binder::pictureKeysOf(const Window& window) {
   std::vector<std::string> keys;
   forEachControl(window, [&](Control& control) {
-    if (control.kind() == ControlKind::kImage) {
-      keys.push_back(static_cast<const Image&>(control).picture().key);
-    }
+    if (const Image* image = control.as<Image>()) keys.push_back(image->picture().key);
   });
   return keys;
 }
@@ -142,9 +136,8 @@ bool Binder::pictureShown(const std::string& key) const {
     if (window->icon().key == key) return true;
   }
   return std::any_of(bound_.begin(), bound_.end(), [&](const auto& entry) {
-    const Control& control = *entry.first;
-    return control.kind() == ControlKind::kImage &&
-           static_cast<const Image&>(control).picture().key == key;
+    const Image* image = entry.first->template as<Image>();
+    return image != nullptr && image->picture().key == key;
   });
 }
 
@@ -173,27 +166,31 @@ QWidget* Binder::clientAreaOf(const Window& window) const {
 void Binder::bind(Control& control, Surface& parent) {
   control.setObserver(this);
   Bound& bound = bound_[&control];
-  if (control.kind() == ControlKind::kTimer) {
-    timers_.bind(static_cast<Timer&>(control));
-  } else if (isDrawnElement(control)) {
-    bound.painted = shownBounds(control, parent.innerOrigin());
-    parent.invalidate(bound.painted);
-  } else if (isSurface(control)) {
-    auto& container = dynamic_cast<Container&>(control);
-    auto* surface = new Surface(container, &parent);
-    bound.widget = surface;
-    bound.surface = surface;
-    controls_[surface] = &control;
-    place(*surface, control, parent);
-    for (Control* child : container.children()) bind(*child, *surface);
-    restack(container);
-  } else if (isWindowedControl(control)) {
-    QWidget* widget = createWindowedWidget(control, &parent, this);
-    bound.widget = widget;
-    controls_[widget] = &control;
-    syncWindowedWidget(*widget, control);
-    place(*widget, control, parent);
-  }
+  control.visit(Overloaded{
+      [&](Timer& timer) { timers_.bind(timer); },
+      [&](const DrawnKind auto& element) {
+        bound.painted = shownBounds(element, parent.innerOrigin());
+        parent.invalidate(bound.painted);
+      },
+      [&](OneOf<DrawingArea, GroupBox> auto& container) {
+        auto* surface = new Surface(container, &parent);
+        bound.widget = surface;
+        bound.surface = surface;
+        controls_[surface] = &control;
+        place(*surface, control, parent);
+        for (Control* child : container.children()) bind(*child, *surface);
+        restack(container);
+      },
+      [&](WindowedKind auto& windowed) {
+        QWidget* widget = createWindowedWidget(windowed, &parent, this);
+        bound.widget = widget;
+        controls_[widget] = &control;
+        syncWindowedWidget(*widget, control);
+        place(*widget, control, parent);
+      },
+      // A window is bound as a top-level window of its own, never inside another.
+      [](Window&) {},
+  });
 }
 
 void Binder::unbind(Control& control, Surface* parent) {
@@ -202,7 +199,7 @@ void Binder::unbind(Control& control, Surface* parent) {
   if (auto* container = dynamic_cast<Container*>(&control)) {
     for (Control* child : container->children()) unbind(*child, nullptr);
   }
-  if (control.kind() == ControlKind::kTimer) timers_.release(static_cast<Timer&>(control));
+  if (Timer* timer = control.as<Timer>()) timers_.release(*timer);
   if (parent != nullptr && isDrawnElement(control)) parent->invalidate(found->second.painted);
   if (QWidget* widget = found->second.widget) forgetWidget(*widget);
   control.setObserver(nullptr);
@@ -264,11 +261,10 @@ void Binder::controlChanged(Control& control) {
   auto found = bound_.find(&control);
   if (found == bound_.end()) return;
   Bound& bound = found->second;
-  if (control.kind() == ControlKind::kWindow) {
-    auto& window = static_cast<Window&>(control);
-    TopLevelWindow* top = topLevelOf(window);
-    top->setWindowTitle(QString::fromStdString(window.caption()));
-    top->applyGeometry(window);
+  if (Window* window = control.as<Window>()) {
+    TopLevelWindow* top = topLevelOf(*window);
+    top->setWindowTitle(QString::fromStdString(window->caption()));
+    top->applyGeometry(*window);
     top->client().update();
     return;
   }
@@ -283,7 +279,7 @@ void Binder::controlChanged(Control& control) {
     return;
   }
   if (bound.widget == nullptr) return;
-  if (isWindowedControl(control)) syncWindowedWidget(*bound.widget, control);
+  syncWindowedWidget(*bound.widget, control);
   place(*bound.widget, control, *parent);
   if (bound.surface != nullptr) bound.surface->update();
 }
@@ -334,30 +330,28 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
 
 bool Binder::routeKey(QWidget& receiver, const QKeyEvent& event) {
   auto top = controls_.find(receiver.window());
-  if (top == controls_.end() || top->second->kind() != ControlKind::kWindow) return false;
-  auto& window = static_cast<Window&>(*top->second);
-  if (!window.keyPreview()) {
+  Window* window = top != controls_.end() ? top->second->as<Window>() : nullptr;
+  if (window == nullptr) return false;
+  if (!window->keyPreview()) {
     // Without key preview only a drawing area with the focus takes keys.
     auto focused = controls_.find(&receiver);
-    if (focused == controls_.end() || focused->second->kind() != ControlKind::kDrawingArea) {
-      return false;
-    }
+    if (focused == controls_.end() || focused->second->as<DrawingArea>() == nullptr) return false;
   }
   // X11 sends a release with every repeat of a held key; the game knows only the last one,
   // when the key really comes up. Qt marks most repeated releases, and those are dropped.
   if (event.type() == QEvent::KeyRelease && event.isAutoRepeat()) return true;
   const GameKey key = translateKey(event);
   if (event.type() == QEvent::KeyPress) {
-    deliverKeyDown(window, key.code, key.shift);
+    deliverKeyDown(*window, key.code, key.shift);
   } else {
-    deliverKeyUp(window, key.code, key.shift);
+    deliverKeyUp(*window, key.code, key.shift);
   }
   return true;
 }
 
 void Binder::noteFocus(QObject& receiver) {
   auto found = controls_.find(&receiver);
-  if (found == controls_.end() || found->second->kind() == ControlKind::kWindow) return;
+  if (found == controls_.end() || found->second->as<Window>() != nullptr) return;
   Control& control = *found->second;
   if (control.hasFocus()) return;
   focusFromUser_ = &control;

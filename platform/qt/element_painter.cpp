@@ -107,28 +107,23 @@ void paintImage(QPainter& painter, const Image& image, const QRect& box) {
 }  // namespace
 
 bool isDrawnElement(const Control& control) {
-  switch (control.kind()) {
-    case ControlKind::kLabel:
-    case ControlKind::kShape:
-    case ControlKind::kImage:
-      return true;
-    default:
-      return false;
-  }
+  return control.visit(Overloaded{
+      [](const DrawnKind auto&) { return true; },
+      [](const OneOf<DrawingArea, Button, CheckBox, OptionButton, ScrollBar, ListBox, GroupBox,
+                     Timer, Window> auto&) { return false; },
+  });
 }
 
 QRect elementBounds(const Control& control, QPoint origin) {
   const QRect box = toPixelRect(control.rect()).translated(origin);
-  if (control.kind() == ControlKind::kShape) {
-    const auto& shape = static_cast<const Shape&>(control);
-    const int reach = shape.borderPixels() / 2 + 1;
+  if (const Shape* shape = control.as<Shape>()) {
+    const int reach = shape->borderPixels() / 2 + 1;
     return box.adjusted(-reach, -reach, reach, reach);
   }
-  if (control.kind() == ControlKind::kImage) {
-    const auto& image = static_cast<const Image&>(control);
-    if (!image.stretch() && !image.picture().empty()) {
+  if (const Image* image = control.as<Image>()) {
+    if (!image->stretch() && !image->picture().empty()) {
       // The layout size of the picture, whatever the density of its source.
-      return box.united(QRect(box.topLeft(), pixmapFor(image.picture().key).size()));
+      return box.united(QRect(box.topLeft(), pixmapFor(image->picture().key).size()));
     }
   }
   return box;
@@ -136,19 +131,14 @@ QRect elementBounds(const Control& control, QPoint origin) {
 
 void paintElement(QPainter& painter, const Control& control, QPoint origin) {
   const QRect box = toPixelRect(control.rect()).translated(origin);
-  switch (control.kind()) {
-    case ControlKind::kLabel:
-      paintLabel(painter, static_cast<const Label&>(control), box);
-      break;
-    case ControlKind::kShape:
-      paintShape(painter, static_cast<const Shape&>(control), box);
-      break;
-    case ControlKind::kImage:
-      paintImage(painter, static_cast<const Image&>(control), box);
-      break;
-    default:
-      break;
-  }
+  control.visit(Overloaded{
+      [&](const Label& label) { paintLabel(painter, label, box); },
+      [&](const Shape& shape) { paintShape(painter, shape, box); },
+      [&](const Image& image) { paintImage(painter, image, box); },
+      // The others paint themselves, or nothing.
+      [](const OneOf<DrawingArea, Button, CheckBox, OptionButton, ScrollBar, ListBox, GroupBox,
+                     Timer, Window> auto&) {},
+  });
 }
 
 }  // namespace platform::qt

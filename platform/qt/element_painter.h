@@ -10,6 +10,10 @@
 
 namespace platform::qt {
 
+// The kinds of controls drawn on their container's surface, without a widget of their own.
+template <typename Kind>
+concept DrawnKind = OneOf<Kind, Label, Shape, Image>;
+
 bool isDrawnElement(const Control& control);
 
 // The pixels an element may cover when painted with its inner area's top left at `origin`:

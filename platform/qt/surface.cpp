@@ -16,6 +16,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/key_translation.h"
 #include "platform/qt/units.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 
 namespace platform::qt {
@@ -33,16 +34,14 @@ constexpr int kCaptionIndent = 8;
 constexpr int kCaptionPadding = 2;
 
 Color backColorOf(const Control& control) {
-  switch (control.kind()) {
-    case ControlKind::kWindow:
-      return static_cast<const Window&>(control).backColor();
-    case ControlKind::kDrawingArea:
-      return static_cast<const DrawingArea&>(control).backColor();
-    case ControlKind::kGroupBox:
-      return static_cast<const GroupBox&>(control).backColor();
-    default:
-      return colors::kControlFace;
-  }
+  return control.visit(Overloaded{
+      [](const OneOf<Window, DrawingArea, GroupBox> auto& container) {
+        return container.backColor();
+      },
+      // Only containers have surfaces.
+      [](const OneOf<Label, Shape, Image, Button, CheckBox, OptionButton, ScrollBar, ListBox,
+                     Timer> auto&) { return colors::kControlFace; },
+  });
 }
 
 void drawLine(QPainter& painter, Color color, int x1, int y1, int x2, int y2) {
@@ -133,9 +132,9 @@ void Surface::invalidate(const QRegion& region) {
 }
 
 void Surface::pixelChanged(int x, int y, QRgb before) {
-  if (container_ == nullptr || container_->self().kind() != ControlKind::kDrawingArea) return;
-  const int width = static_cast<const DrawingArea&>(container_->self()).layer().width();
-  changedPixels_.emplace_back(y * width + x, before);
+  const DrawingArea* area = container_ != nullptr ? container_->self().as<DrawingArea>() : nullptr;
+  if (area == nullptr) return;
+  changedPixels_.emplace_back(y * area->layer().width() + x, before);
   queueFlush();
 }
 
@@ -152,8 +151,9 @@ void Surface::queueFlush() {
 
 void Surface::flushLayer() {
   flushQueued_ = false;
-  if (container_ == nullptr || container_->self().kind() != ControlKind::kDrawingArea) return;
-  const PixelLayer& layer = static_cast<const DrawingArea&>(container_->self()).layer();
+  const DrawingArea* area = container_ != nullptr ? container_->self().as<DrawingArea>() : nullptr;
+  if (area == nullptr) return;
+  const PixelLayer& layer = area->layer();
   const QPoint origin = innerOrigin();
   const QSize size(layer.width(), layer.height());
   if (std::exchange(layerCleared_, false) || size != shownSize_) {
@@ -206,10 +206,9 @@ void Surface::paintEvent(QPaintEvent* event) {
   // not their bounding box, keeps a thrust's star shift to a few hundred pixels of work.
   const QColor back = toQColor(backColorOf(self));
   for (const QRect& piece : event->region()) painter.fillRect(piece, back);
-  if (self.kind() == ControlKind::kDrawingArea) {
-    const auto& area = static_cast<const DrawingArea&>(self);
-    if (area.sunkenBorder()) paintSunkenFrame(painter, rect());
-    const PixelLayer& layer = area.layer();
+  if (const DrawingArea* area = self.as<DrawingArea>()) {
+    if (area->sunkenBorder()) paintSunkenFrame(painter, rect());
+    const PixelLayer& layer = area->layer();
     if (!layer.empty()) {
       // Un-drawn pixels are transparent.
       const QImage pixels = layerImage(layer);
@@ -219,8 +218,8 @@ void Surface::paintEvent(QPaintEvent* event) {
         if (!target.isEmpty()) painter.drawImage(target, pixels, target.translated(-origin));
       }
     }
-  } else if (self.kind() == ControlKind::kGroupBox) {
-    paintGroupFrame(painter, static_cast<const GroupBox&>(self), rect());
+  } else if (const GroupBox* group = self.as<GroupBox>()) {
+    paintGroupFrame(painter, *group, rect());
   }
   painter.setClipRect(QRect(origin, size() - 2 * QSize(origin.x(), origin.y())));
   const auto& children = container_->children();
@@ -256,7 +255,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   Control& self = container_->self();
-  if (self.kind() != ControlKind::kDrawingArea) return;
+  if (self.as<DrawingArea>() == nullptr) return;
   deliverMouseUp(self, buttonBits(event->button()), shiftState(event->modifiers()), at.x(), at.y());
   // The handler may have unloaded the area, which detaches this widget.
   if (container_ == nullptr) return;

@@ -11,6 +11,8 @@
 #include "platform/controls.h"
 #include "platform/input.h"
 #include "platform/qt/fonts.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 
 namespace platform::qt {
 namespace {
@@ -77,20 +79,20 @@ class ClassicListBox : public QListWidget {
   }
 };
 
-QWidget* createButton(Button& button, QWidget* parent, QObject* context) {
+QWidget* createButtonWidget(Button& button, QWidget* parent, QObject* context) {
   auto* widget = new QPushButton(parent);
   QObject::connect(widget, &QPushButton::clicked, context, [&button] { deliverClick(button); });
   return widget;
 }
 
-QWidget* createCheckBox(CheckBox& box, QWidget* parent, QObject* context) {
+QWidget* createCheckBoxWidget(CheckBox& box, QWidget* parent, QObject* context) {
   auto* widget = new QCheckBox(parent);
   // The widget has already toggled itself, as the model's click does.
   QObject::connect(widget, &QCheckBox::clicked, context, [&box] { box.click(); });
   return widget;
 }
 
-QWidget* createOptionButton(OptionButton& option, QWidget* parent, QObject* context) {
+QWidget* createOptionButtonWidget(OptionButton& option, QWidget* parent, QObject* context) {
   auto* widget = new QRadioButton(parent);
   // Exclusivity is the model's: it clears the container's other option buttons.
   widget->setAutoExclusive(false);
@@ -105,7 +107,7 @@ QWidget* createOptionButton(OptionButton& option, QWidget* parent, QObject* cont
   return widget;
 }
 
-QWidget* createScrollBar(ScrollBar& bar, QWidget* parent, QObject* context) {
+QWidget* createScrollBarWidget(ScrollBar& bar, QWidget* parent, QObject* context) {
   auto* widget = new ClassicScrollBar(bar.vertical() ? Qt::Vertical : Qt::Horizontal, parent);
   // The value changes when the thumb is let go; while it is dragged, the model only scrolls.
   widget->setTracking(false);
@@ -126,7 +128,7 @@ int selectedRow(const QListWidget& widget) {
   return selected.isEmpty() ? -1 : widget.row(selected.first());
 }
 
-QWidget* createListBox(ListBox& list, QWidget* parent, QObject* context) {
+QWidget* createListBoxWidget(ListBox& list, QWidget* parent, QObject* context) {
   auto* widget = new ClassicListBox(parent);
   QObject::connect(widget, &QListWidget::itemSelectionChanged, context,
                    [&list, widget] { list.setSelectedIndex(selectedRow(*widget)); });
@@ -155,76 +157,54 @@ void syncScrollBar(QScrollBar& widget, const ScrollBar& bar) {
   if (!widget.isSliderDown()) widget.setValue(bar.value());
 }
 
-}  // namespace
-
-bool isWindowedControl(const Control& control) {
-  switch (control.kind()) {
-    case ControlKind::kButton:
-    case ControlKind::kCheckBox:
-    case ControlKind::kOptionButton:
-    case ControlKind::kScrollBar:
-    case ControlKind::kListBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-QWidget* createWindowedWidget(Control& control, QWidget* parent, QObject* context) {
-  QWidget* widget = nullptr;
-  switch (control.kind()) {
-    case ControlKind::kButton:
-      widget = createButton(static_cast<Button&>(control), parent, context);
-      break;
-    case ControlKind::kCheckBox:
-      widget = createCheckBox(static_cast<CheckBox&>(control), parent, context);
-      break;
-    case ControlKind::kOptionButton:
-      widget = createOptionButton(static_cast<OptionButton&>(control), parent, context);
-      break;
-    case ControlKind::kScrollBar:
-      widget = createScrollBar(static_cast<ScrollBar&>(control), parent, context);
-      break;
-    case ControlKind::kListBox:
-      widget = createListBox(static_cast<ListBox&>(control), parent, context);
-      break;
-    default:
-      return nullptr;
-  }
+// The widget takes the font that every windowed control shows its text in.
+QWidget* withControlFont(QWidget* widget) {
   widget->setFont(toQFont(Font{}, screenPixelRatio()));
   return widget;
 }
 
+}  // namespace
+
+QWidget* createWindowedWidget(Button& button, QWidget* parent, QObject* context) {
+  return withControlFont(createButtonWidget(button, parent, context));
+}
+
+QWidget* createWindowedWidget(CheckBox& box, QWidget* parent, QObject* context) {
+  return withControlFont(createCheckBoxWidget(box, parent, context));
+}
+
+QWidget* createWindowedWidget(OptionButton& option, QWidget* parent, QObject* context) {
+  return withControlFont(createOptionButtonWidget(option, parent, context));
+}
+
+QWidget* createWindowedWidget(ScrollBar& bar, QWidget* parent, QObject* context) {
+  return withControlFont(createScrollBarWidget(bar, parent, context));
+}
+
+QWidget* createWindowedWidget(ListBox& list, QWidget* parent, QObject* context) {
+  return withControlFont(createListBoxWidget(list, parent, context));
+}
+
 void syncWindowedWidget(QWidget& widget, const Control& control) {
   const QSignalBlocker quiet(&widget);
-  switch (control.kind()) {
-    case ControlKind::kButton:
-      static_cast<QPushButton&>(widget).setText(
-          toQString(static_cast<const Button&>(control).caption()));
-      break;
-    case ControlKind::kCheckBox: {
-      auto& box = static_cast<QCheckBox&>(widget);
-      const auto& model = static_cast<const CheckBox&>(control);
-      box.setText(toQString(model.caption()));
-      box.setChecked(model.checked());
-      break;
-    }
-    case ControlKind::kOptionButton: {
-      auto& option = static_cast<QRadioButton&>(widget);
-      const auto& model = static_cast<const OptionButton&>(control);
-      option.setText(toQString(model.caption()));
-      option.setChecked(model.selected());
-      break;
-    }
-    case ControlKind::kScrollBar:
-      syncScrollBar(static_cast<QScrollBar&>(widget), static_cast<const ScrollBar&>(control));
-      break;
-    case ControlKind::kListBox:
-      syncListBox(static_cast<QListWidget&>(widget), static_cast<const ListBox&>(control));
-      break;
-    default:
-      break;
-  }
+  control.visit(Overloaded{
+      [&](const Button& button) {
+        static_cast<QPushButton&>(widget).setText(toQString(button.caption()));
+      },
+      [&](const CheckBox& box) {
+        auto& shown = static_cast<QCheckBox&>(widget);
+        shown.setText(toQString(box.caption()));
+        shown.setChecked(box.checked());
+      },
+      [&](const OptionButton& option) {
+        auto& shown = static_cast<QRadioButton&>(widget);
+        shown.setText(toQString(option.caption()));
+        shown.setChecked(option.selected());
+      },
+      [&](const ScrollBar& bar) { syncScrollBar(static_cast<QScrollBar&>(widget), bar); },
+      [&](const ListBox& list) { syncListBox(static_cast<QListWidget&>(widget), list); },
+      [](const OneOf<Label, Shape, Image, DrawingArea, GroupBox, Timer, Window> auto&) {},
+  });
 }
 
 }  // namespace platform::qt

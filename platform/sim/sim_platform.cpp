@@ -35,13 +35,13 @@ void SimPlatform::keyDown(int keyCode, int shift) {
   Window& window = *activeWindow_;
   Control* focused = window.focused();
   const bool arrow = keyCode == keys::kUp || keyCode == keys::kDown;
-  if (!window.keyPreview() && arrow && focused != nullptr &&
-      focused->kind() == ControlKind::kListBox) {
-    auto& list = static_cast<ListBox&>(*focused);
-    const int last = static_cast<int>(list.items().size()) - 1;
+  ListBox* list = focused != nullptr ? focused->as<ListBox>() : nullptr;
+  if (!window.keyPreview() && arrow && list != nullptr) {
+    const int last = static_cast<int>(list->items().size()) - 1;
     // With nothing selected, either arrow selects the first entry.
-    int row = list.selectedIndex() < 0 ? 0 : list.selectedIndex() + (keyCode == keys::kUp ? -1 : 1);
-    list.setSelectedIndex(std::clamp(row, 0, std::max(last, 0)));
+    int row =
+        list->selectedIndex() < 0 ? 0 : list->selectedIndex() + (keyCode == keys::kUp ? -1 : 1);
+    list->setSelectedIndex(std::clamp(row, 0, std::max(last, 0)));
     return;
   }
   deliverKeyDown(window, keyCode, shift);
@@ -148,11 +148,10 @@ void SimPlatform::tick(Timer& timer) {
 
 void SimPlatform::bind(Control& control) {
   control.setObserver(this);
-  if (control.kind() == ControlKind::kTimer) {
-    auto& timer = static_cast<Timer&>(control);
+  if (Timer* timer = control.as<Timer>()) {
     const double due =
-        timer.enabled() && timer.interval() > 0 ? nowMs_ + timer.interval() : kStopped;
-    timers_[&timer] = Scheduled{due, nextOrder_++};
+        timer->enabled() && timer->interval() > 0 ? nowMs_ + timer->interval() : kStopped;
+    timers_[timer] = Scheduled{due, nextOrder_++};
   }
   if (auto* container = dynamic_cast<Container*>(&control)) {
     for (Control* child : container->children()) bind(*child);
@@ -161,19 +160,19 @@ void SimPlatform::bind(Control& control) {
 
 void SimPlatform::unbind(Control& control) {
   control.setObserver(nullptr);
-  if (control.kind() == ControlKind::kTimer) timers_.erase(static_cast<Timer*>(&control));
+  if (Timer* timer = control.as<Timer>()) timers_.erase(timer);
   if (auto* container = dynamic_cast<Container*>(&control)) {
     for (Control* child : container->children()) unbind(*child);
   }
 }
 
 void SimPlatform::childAdded(Container&, Control& child) {
-  ++added_[child.kind()];
+  ++added_[child.typed().index()];
   bind(child);
 }
 
 void SimPlatform::childRemoved(Container&, Control& child) {
-  ++removed_[child.kind()];
+  ++removed_[child.typed().index()];
   unbind(child);
 }
 

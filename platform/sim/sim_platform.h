@@ -3,6 +3,7 @@
 // setting is recorded for the test to read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -72,8 +73,14 @@ class SimPlatform : public Platform, private ControlObserver {
   int yieldCount() const { return yieldCount_; }
   // Controls put into, and taken out of, bound containers after their window was bound: the
   // elements that control sets load and unload during play.
-  int controlsAdded(ControlKind kind) const { return count(added_, kind); }
-  int controlsRemoved(ControlKind kind) const { return count(removed_, kind); }
+  template <typename Kind>
+  int controlsAdded() const {
+    return added_[kKindNumber<Kind>];
+  }
+  template <typename Kind>
+  int controlsRemoved() const {
+    return removed_[kKindNumber<Kind>];
+  }
 
   // Test controls.
   // Playing time of sound files by path; a path not listed is a missing file.
@@ -137,14 +144,10 @@ class SimPlatform : public Platform, private ControlObserver {
   bool deliverNext(double limitMs, std::vector<const Timer*>* handled);
   void tick(Timer& timer);
 
-  static int count(const std::map<ControlKind, int>& counts, ControlKind kind) {
-    auto found = counts.find(kind);
-    return found == counts.end() ? 0 : found->second;
-  }
-
   double nowMs_ = 0;
-  std::map<ControlKind, int> added_;
-  std::map<ControlKind, int> removed_;
+  // By kind number.
+  std::array<int, kKindCount> added_{};
+  std::array<int, kKindCount> removed_{};
   std::uint64_t nextOrder_ = 0;
   std::map<Timer*, Scheduled> timers_;
   std::vector<Posted> posted_;

@@ -19,6 +19,7 @@ TEST(LayoutRows, EachFieldReachesTheKindOfControlThatHasIt) {
   platform::DrawingArea panel{"Panel"};
   platform::Label text{"Text"};
   platform::Shape frame{"Frame"};
+  platform::Shape bare{"Bare"};
   platform::DrawingArea area{"Area"};
   platform::GroupBox group{"Group"};
   platform::Button button{"Button"};
@@ -43,6 +44,7 @@ TEST(LayoutRows, EachFieldReachesTheKindOfControlThatHasIt) {
                  .rect = {105, 720, 5670, 5595},
                  .border = Outline{colors::kGreen, 10},
                  .fill = colors::kBlue},
+                {.control = bare, .noBorder = true, .fill = colors::kRed},
                 {.control = area,
                  .rect = {5880, 480, 3135, 1530},
                  .tabIndex = 1,
@@ -74,6 +76,8 @@ TEST(LayoutRows, EachFieldReachesTheKindOfControlThatHasIt) {
   EXPECT_EQ(frame.borderPixels(), 10);
   EXPECT_TRUE(frame.filled());
   EXPECT_EQ(frame.fillColor(), colors::kBlue);
+  EXPECT_FALSE(bare.hasBorder());
+  EXPECT_EQ(bare.fillColor(), colors::kRed);
 
   EXPECT_EQ(area.backColor(), dark);
   EXPECT_TRUE(area.sunkenBorder());

@@ -481,13 +481,13 @@ TEST(LongFight, KeepsTimersSpritesAndFlagsInStep) {
       ASSERT_EQ(world.HitAnimActive, form1.Expo.exists(1)) << "event " << event;
       const int timersAlive =
           form1.FerengiFire.loadedCount() + form1.FerengiExplosion.loadedCount();
-      ASSERT_EQ(sim.controlsAdded(platform::ControlKind::kTimer),
-                sim.controlsRemoved(platform::ControlKind::kTimer) + timersAlive);
+      ASSERT_EQ(sim.controlsAdded<platform::Timer>(),
+                sim.controlsRemoved<platform::Timer>() + timersAlive);
       const int spritesAlive = form1.FSA.loadedCount() + form1.Planet.loadedCount() +
                                form1.RB.loadedCount() + form1.Expo.loadedCount() +
                                form1.Tpd.loadedCount();
-      ASSERT_EQ(sim.controlsAdded(platform::ControlKind::kImage),
-                sim.controlsRemoved(platform::ControlKind::kImage) + spritesAlive);
+      ASSERT_EQ(sim.controlsAdded<platform::Image>(),
+                sim.controlsRemoved<platform::Image>() + spritesAlive);
     }
   } catch (const platform::sim::ProgramEnded&) {
     FAIL() << "the player's ship was destroyed";
@@ -495,7 +495,7 @@ TEST(LongFight, KeepsTimersSpritesAndFlagsInStep) {
   int destroyed = 0;
   for (int i = 1; i <= world.ShipCount; ++i) destroyed += world.ShipDestroyed[i] ? 1 : 0;
   // The fight was a real one: fire timers came and went, and ships exploded.
-  EXPECT_GT(sim.controlsRemoved(platform::ControlKind::kTimer), 10);
+  EXPECT_GT(sim.controlsRemoved<platform::Timer>(), 10);
   EXPECT_GT(destroyed, 0);
   EXPECT_GT(world.TorpedoCount, 0);
 }

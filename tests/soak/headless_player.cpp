@@ -16,7 +16,6 @@ namespace soak {
 namespace {
 
 namespace keys = platform::keys;
-using platform::ControlKind;
 
 constexpr const char* kGameOverText = "You have destroyed the Enterprise!";
 // The most of each kind a game can hold at once.
@@ -294,14 +293,14 @@ void HeadlessPlayer::check() {
     broken("the player's position, energy or damage is not finite");
   }
   const int timersAlive = f.FerengiFire.loadedCount() + f.FerengiExplosion.loadedCount();
-  if (s.sim.controlsAdded(ControlKind::kTimer) !=
-      s.sim.controlsRemoved(ControlKind::kTimer) + timersAlive) {
+  if (s.sim.controlsAdded<platform::Timer>() !=
+      s.sim.controlsRemoved<platform::Timer>() + timersAlive) {
     broken("timers created differ from those destroyed and alive");
   }
   const int spritesAlive = f.FSA.loadedCount() + f.Planet.loadedCount() + f.RB.loadedCount() +
                            f.Expo.loadedCount() + f.Tpd.loadedCount();
-  if (s.sim.controlsAdded(ControlKind::kImage) !=
-      s.sim.controlsRemoved(ControlKind::kImage) + spritesAlive) {
+  if (s.sim.controlsAdded<platform::Image>() !=
+      s.sim.controlsRemoved<platform::Image>() + spritesAlive) {
     broken("sprites created differ from those destroyed and alive");
   }
   if (f.FerengiFire.loadedCount() > kMostFireTimers ||

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <string>
+#include <string_view>
 
 #include "platform/sim/sim_platform.h"
 #include "platform/timer.h"
@@ -10,7 +11,11 @@
 namespace soak {
 namespace {
 
-using platform::ControlKind;
+// A sound by its file name alone, whatever folder the request put before it.
+std::string_view fileNameOf(std::string_view path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
 
 void addColor(Digest& digest, platform::Color color) {
   digest.add(static_cast<std::int64_t>(color.r << 16 | color.g << 8 | color.b));
@@ -43,7 +48,8 @@ void addLayer(Digest& digest, const platform::PixelLayer& layer) {
 
 // What one control shows: its place and flags, then what its kind adds.
 void addControl(Digest& digest, const platform::Control& control) {
-  digest.add(static_cast<std::int64_t>(control.kind()));
+  // The kind by its number, which the order of the kinds fixes.
+  digest.add(static_cast<std::int64_t>(control.typed().index()));
   digest.add(control.name());
   digest.add(static_cast<std::int64_t>(control.index()));
   digest.add(control.left());
@@ -53,83 +59,61 @@ void addControl(Digest& digest, const platform::Control& control) {
   digest.add(control.visible());
   digest.add(control.enabled());
   digest.add(control.hasFocus());
-  switch (control.kind()) {
-    case ControlKind::kLabel: {
-      const auto& label = static_cast<const platform::Label&>(control);
-      digest.add(label.text());
-      addColor(digest, label.foreColor());
-      addColor(digest, label.backColor());
-      digest.add(label.transparent());
-      addFont(digest, label.font());
-      digest.add(static_cast<std::int64_t>(label.alignment()));
-      break;
-    }
-    case ControlKind::kShape: {
-      const auto& shape = static_cast<const platform::Shape&>(control);
-      digest.add(shape.hasBorder());
-      addColor(digest, shape.borderColor());
-      digest.add(static_cast<std::int64_t>(shape.borderPixels()));
-      digest.add(shape.filled());
-      addColor(digest, shape.fillColor());
-      break;
-    }
-    case ControlKind::kImage: {
-      const auto& image = static_cast<const platform::Image&>(control);
-      addPicture(digest, image.picture());
-      digest.add(image.stretch());
-      break;
-    }
-    case ControlKind::kDrawingArea: {
-      const auto& area = static_cast<const platform::DrawingArea&>(control);
-      addColor(digest, area.backColor());
-      digest.add(area.sunkenBorder());
-      addLayer(digest, area.layer());
-      break;
-    }
-    case ControlKind::kButton:
-      digest.add(static_cast<const platform::Button&>(control).caption());
-      break;
-    case ControlKind::kCheckBox: {
-      const auto& box = static_cast<const platform::CheckBox&>(control);
-      digest.add(box.caption());
-      digest.add(box.checked());
-      break;
-    }
-    case ControlKind::kOptionButton: {
-      const auto& option = static_cast<const platform::OptionButton&>(control);
-      digest.add(option.caption());
-      digest.add(option.selected());
-      break;
-    }
-    case ControlKind::kScrollBar: {
-      const auto& bar = static_cast<const platform::ScrollBar&>(control);
-      digest.add(static_cast<std::int64_t>(bar.min()));
-      digest.add(static_cast<std::int64_t>(bar.max()));
-      digest.add(static_cast<std::int64_t>(bar.value()));
-      digest.add(static_cast<std::int64_t>(bar.thumbValue()));
-      break;
-    }
-    case ControlKind::kListBox: {
-      const auto& list = static_cast<const platform::ListBox&>(control);
-      for (const std::string& item : list.items()) digest.add(item);
-      digest.add(static_cast<std::int64_t>(list.selectedIndex()));
-      break;
-    }
-    case ControlKind::kGroupBox: {
-      const auto& group = static_cast<const platform::GroupBox&>(control);
-      digest.add(group.caption());
-      addColor(digest, group.backColor());
-      break;
-    }
-    case ControlKind::kTimer: {
-      const auto& timer = static_cast<const platform::Timer&>(control);
-      digest.add(static_cast<std::int64_t>(timer.interval()));
-      digest.add(timer.enabled());
-      break;
-    }
-    case ControlKind::kWindow:
-      break;
-  }
+  control.visit(platform::Overloaded{
+      [&](const platform::Label& label) {
+        digest.add(label.text());
+        addColor(digest, label.foreColor());
+        addColor(digest, label.backColor());
+        digest.add(label.transparent());
+        addFont(digest, label.font());
+        digest.add(static_cast<std::int64_t>(label.alignment()));
+      },
+      [&](const platform::Shape& shape) {
+        digest.add(shape.hasBorder());
+        addColor(digest, shape.borderColor());
+        digest.add(static_cast<std::int64_t>(shape.borderPixels()));
+        digest.add(shape.filled());
+        addColor(digest, shape.fillColor());
+      },
+      [&](const platform::Image& image) {
+        addPicture(digest, image.picture());
+        digest.add(image.stretch());
+      },
+      [&](const platform::DrawingArea& area) {
+        addColor(digest, area.backColor());
+        digest.add(area.sunkenBorder());
+        addLayer(digest, area.layer());
+      },
+      [&](const platform::Button& button) { digest.add(button.caption()); },
+      [&](const platform::CheckBox& box) {
+        digest.add(box.caption());
+        digest.add(box.checked());
+      },
+      [&](const platform::OptionButton& option) {
+        digest.add(option.caption());
+        digest.add(option.selected());
+      },
+      [&](const platform::ScrollBar& bar) {
+        digest.add(static_cast<std::int64_t>(bar.min()));
+        digest.add(static_cast<std::int64_t>(bar.max()));
+        digest.add(static_cast<std::int64_t>(bar.value()));
+        digest.add(static_cast<std::int64_t>(bar.thumbValue()));
+      },
+      [&](const platform::ListBox& list) {
+        for (const std::string& item : list.items()) digest.add(item);
+        digest.add(static_cast<std::int64_t>(list.selectedIndex()));
+      },
+      [&](const platform::GroupBox& group) {
+        digest.add(group.caption());
+        addColor(digest, group.backColor());
+      },
+      [&](const platform::Timer& timer) {
+        digest.add(static_cast<std::int64_t>(timer.interval()));
+        digest.add(timer.enabled());
+      },
+      // A window's own fields are added before its controls.
+      [](const platform::Window&) {},
+  });
 }
 
 void addMenu(Digest& digest, const platform::MenuItem& item) {
@@ -253,7 +237,7 @@ void addGame(Digest& digest, const core::TestGame& game, const platform::sim::Si
   const auto& sounds = sim.sounds();
   for (; soundsSeen < sounds.size(); ++soundsSeen) {
     const auto& sound = sounds[soundsSeen];
-    digest.add(sound.path);
+    digest.add(fileNameOf(sound.path));
     digest.add(sound.wait);
     digest.add(sound.atMs);
   }

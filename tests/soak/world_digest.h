@@ -34,7 +34,7 @@ class Digest {
 // Folds the game's state after an event: the world, every control of every window (place,
 // visibility, text, colours, pictures, list items, values, timers, the drawn points and
 // lines), and what the platform recorded (the sounds asked for since soundsSeen, which it
-// moves on, the messages, the clock, the active window).
+// moves on, each by its file name alone; the messages, the clock, the active window).
 void addGame(Digest& digest, const core::TestGame& game, const platform::sim::SimPlatform& sim,
              std::size_t& soundsSeen);
 
