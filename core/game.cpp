@@ -17,36 +17,42 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
       Form2_(host),
       Form4_(host),
       sensors_(otherShips_, player_, world_.SensorTarget,
-               {Form1_.EP8, Form1_.FSA, Form1_.RB, Form1_.NoImage}, Form1_.Timer3, Form3_),
+               {Form1_.playerSprite, Form1_.shipSprites, Form1_.starbaseSprites, Form1_.noImage},
+               Form1_.sensorAreaTimer, Form3_),
       status_(player_, bases_, platform_,
-              {Form1_.statusGauges(), Form1_.EP8, Form1_.RB, Form1_.Expl, Form1_.NoImage, Form1_,
-               Form3_},
+              {Form1_.statusGauges(), Form1_.playerSprite, Form1_.starbaseSprites,
+               Form1_.explosionPictures, Form1_.noImage, Form1_, Form3_},
               sensors_),
-      hostile_(otherShips_, Rnd_, Form1_, Form1_.FerengiFire),
+      hostile_(otherShips_, Rnd_, Form1_, Form1_.fireTimers),
       view_(stars_, planets_, bases_, otherShips_, player_, world_.ChartScale, platform_,
-            {Form1_, Form1_.Picture1, Form1_.Picture2, Form1_.EP8, Form1_.RB, Form1_.Planet,
-             Form1_.FSA, Form1_.Target},
+            {Form1_, Form1_.view, Form1_.starChart, Form1_.playerSprite, Form1_.starbaseSprites,
+             Form1_.planetSprites, Form1_.shipSprites, Form1_.phaserCrosshair},
             hostile_),
-      ships_(otherShips_, Rnd_, {Form1_.FSA, Form1_.FerengiExplosion, Form1_.Expl, Form1_.ShipSets},
+      ships_(otherShips_, Rnd_,
+             {Form1_.shipSprites, Form1_.explosionTimers, Form1_.explosionPictures,
+              Form1_.shipPictureSets},
              view_, sensors_),
-      weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_,
-               {Form1_, Form1_.Picture1, Form1_.EP8, Form1_.Target, Form1_.TTarget, Form1_.FSA,
-                Form1_.Expo, Form1_.Tpd, Form1_.Timer4, Form1_.FerengiFire, Form1_.FerengiExplosion,
-                Form1_.Explosion, Form1_.Expl, Form1_.NoImage},
-               status_, sensors_, hostile_),
+      weapons_(
+          player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_,
+          {Form1_, Form1_.view, Form1_.playerSprite, Form1_.phaserCrosshair,
+           Form1_.torpedoCrosshair, Form1_.shipSprites, Form1_.hitSprites, Form1_.torpedoSprites,
+           Form1_.hitAnimationTimer, Form1_.fireTimers, Form1_.explosionTimers, Form1_.hitPictures,
+           Form1_.explosionPictures, Form1_.noImage},
+          status_, sensors_, hostile_),
       helm_(player_, world_.AutoActivate, platform_,
-            {Form1_.Timer2, Form1_.EP8, Form1_.ShipSets, Form1_.Picture1, Form1_.Picture2,
-             Form1_.Label4, Form1_.Label1, Form1_.Option1, Form1_.HScroll1, Form1_.Option2,
-             Form1_.HScroll2, Form1_.Check1},
+            {Form1_.shipStepTimer, Form1_.playerSprite, Form1_.shipPictureSets, Form1_.view,
+             Form1_.starChart, Form1_.speedReadout, Form1_.speedCopy, Form1_.impulseOption,
+             Form1_.impulseSlider, Form1_.warpOption, Form1_.warpSlider, Form1_.autoActivateBox},
             view_, ships_, weapons_, sensors_, status_),
-      setup_({player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
-              world_.AutoActivate},
-             Rnd_, platform_,
-             {Form1_, Form1_.Picture1, Form1_.Check1, Form1_.Planet, Form1_.PTyp, Form1_.FSA,
-              Form1_.ShipSets, Form1_.RB},
-             worldSeed, status_, helm_),
+      setup_(
+          {player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
+           world_.AutoActivate},
+          Rnd_, platform_,
+          {Form1_, Form1_.view, Form1_.autoActivateBox, Form1_.planetSprites, Form1_.planetPictures,
+           Form1_.shipSprites, Form1_.shipPictureSets, Form1_.starbaseSprites},
+          worldSeed, status_, helm_),
       pause_(platform_, Form1_, Form3_),
-      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.SetPlanetInfo, Form2_,
+      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.planetCopy, Form2_,
                  Form4_),
       dialogs_(transfers_, Form2_, Form4_) {
   wireMainWindow();
@@ -58,7 +64,7 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
 void Game::wireMainWindow() {
   Form1_.onLoad = [this] { setup_.run(); };
   Form1_.onUnload = [this] { exit(); };
-  Form1_.Command5.onClick = [this] { pause_.run(); };
+  Form1_.pauseButton.onClick = [this] { pause_.run(); };
   Form1_.onKeyDown = [this](int& keyCode, int& shift) {
     helm_.KeyDown(keyCode, shift);
     keyCode = 0;
@@ -69,62 +75,62 @@ void Game::wireMainWindow() {
     keyCode = 0;
     shift = 0;
   };
-  Form1_.Timer1.onTick = [this] { status_.regenerate(); };
-  Form1_.Timer2.onTick = [this] { ships_.step(); };
-  Form1_.Timer4.onTick = [this] { weapons_.hitAnimationTick(); };
-  Form1_.Timer5.onTick = [this] { status_.statusRefresh(); };
-  Form1_.FerengiFire.setElementSetup([this](platform::Timer& timer, int i) {
+  Form1_.regenerationTimer.onTick = [this] { status_.regenerate(); };
+  Form1_.shipStepTimer.onTick = [this] { ships_.step(); };
+  Form1_.hitAnimationTimer.onTick = [this] { weapons_.hitAnimationTick(); };
+  Form1_.statusRefreshTimer.onTick = [this] { status_.statusRefresh(); };
+  Form1_.fireTimers.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.fireTick(i); };
   });
-  Form1_.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
+  Form1_.explosionTimers.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.explosionTick(i); };
   });
-  Form1_.Picture5.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
-  Form1_.VScroll1.onChange = [this] {
-    world_.ChartScale = static_cast<std::int16_t>(Form1_.VScroll1.value());
-    Form1_.Picture2.clear();
+  Form1_.powerFrame.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
+  Form1_.chartZoom.onChange = [this] {
+    world_.ChartScale = static_cast<std::int16_t>(Form1_.chartZoom.value());
+    Form1_.starChart.clear();
     view_.ZRedraw();
   };
-  Form1_.VScroll1.onScroll = [this] { view_.ZRedraw(); };
+  Form1_.chartZoom.onScroll = [this] { view_.ZRedraw(); };
   Form1_.redraw = [this] { view_.ZRedraw(); };
   Form1_.about = [this] { Startup_.about(); };
   // The Game menu's commands end the game as closing the main window does.
-  Form1_.Beenden.onClick = [this] { ::platform::deliverClose(Form1_); };
-  Form1_.Neu.onClick = [this] { newGame(); };
+  Form1_.exitCommand.onClick = [this] { ::platform::deliverClose(Form1_); };
+  Form1_.newCommand.onClick = [this] { newGame(); };
 }
 
 void Game::wireSprites() {
-  Form1_.EP8.onClick = [this] { sensors_.showOwnShip(); };
-  Form1_.FSA.setElementSetup([this](platform::Image& ship, int i) {
+  Form1_.playerSprite.onClick = [this] { sensors_.showOwnShip(); };
+  Form1_.shipSprites.setElementSetup([this](platform::Image& ship, int i) {
     ship.onClick = [this, i] { sensors_.showShip(i); };
     ship.onDblClick = [this, i] { dialogs_.openTrade(i); };
   });
-  Form1_.Planet.setElementSetup([this](platform::Image& planet, int k) {
+  Form1_.planetSprites.setElementSetup([this](platform::Image& planet, int k) {
     planet.onClick = [this] { sensors_.clickPlanet(); };
-    planet.onDblClick = [this, k] { dialogs_.openPlanet(k, Form1_.Planet(k).picture()); };
+    planet.onDblClick = [this, k] { dialogs_.openPlanet(k, Form1_.planetSprites(k).picture()); };
   });
-  Form1_.RB.setElementSetup([this](platform::Image& base, int k) {
+  Form1_.starbaseSprites.setElementSetup([this](platform::Image& base, int k) {
     base.onClick = [this, k] { sensors_.showStarbase(k); };
   });
 }
 
 void Game::wireSpeedPanel() {
-  Form1_.HScroll1.onGotFocus = [this] { Form1_.Option1.setSelected(true); };
-  Form1_.HScroll2.onGotFocus = [this] { Form1_.Option2.setSelected(true); };
-  Form1_.HScroll1.onChange = [this] { helm_.impulseChanged(); };
-  Form1_.HScroll2.onChange = [this] { helm_.warpChanged(); };
-  Form1_.Command1.onClick = [this] { helm_.activate(); };
-  Form1_.Check1.onClick = [this] { helm_.autoActivateClicked(); };
+  Form1_.impulseSlider.onGotFocus = [this] { Form1_.impulseOption.setSelected(true); };
+  Form1_.warpSlider.onGotFocus = [this] { Form1_.warpOption.setSelected(true); };
+  Form1_.impulseSlider.onChange = [this] { helm_.impulseChanged(); };
+  Form1_.warpSlider.onChange = [this] { helm_.warpChanged(); };
+  Form1_.activateButton.onClick = [this] { helm_.activate(); };
+  Form1_.autoActivateBox.onClick = [this] { helm_.autoActivateClicked(); };
 }
 
 void Game::wireCargo() {
-  Form2_.Label2.onClick = [this] { transfers_.BeamDown(Form2_.Combo1.selectedText()); };
-  Form2_.Label3.onClick = [this] { transfers_.BeamUp(Form2_.Combo2.selectedText()); };
-  Form4_.Command1.onClick = [this] {
-    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.ship());
+  Form2_.beamDownArrow.onClick = [this] { transfers_.BeamDown(Form2_.holdList.selectedText()); };
+  Form2_.beamUpArrow.onClick = [this] { transfers_.BeamUp(Form2_.planetCargoList.selectedText()); };
+  Form4_.sellButton.onClick = [this] {
+    transfers_.TradeSell(Form4_.holdList.selectedText(), Form4_.ship());
   };
-  Form4_.Command2.onClick = [this] {
-    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.ship());
+  Form4_.buyButton.onClick = [this] {
+    transfers_.TradeBuy(Form4_.shipCargoList.selectedText(), Form4_.ship());
   };
 }
 
@@ -141,7 +147,7 @@ void Game::Main() {
   platform_.placeBeside(Form3_, Form1_, kSensorsGapPixels);
   // The player's first keys go to the helm.
   platform_.activateWindow(Form1_);
-  Form1_.Picture1.setFocus();
+  Form1_.view.setFocus();
 }
 
 void Game::newGame() {

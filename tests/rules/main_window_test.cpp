@@ -51,16 +51,16 @@ TEST_F(MainWindowBehaviour, PanelTogglesFollowTheirTable) {
     for (const After& row : sequence) {
       const int before = redraws;
       if (std::string(row.click) == "K") {
-        g.Form1.Kommunikation.click();
+        g.Form1.shieldsToggle.click();
       } else {
-        g.Form1.Energie.click();
+        g.Form1.optionsToggle.click();
       }
       // The panel shown is the frontmost visible one: options, then shields, then chart.
-      EXPECT_EQ(g.Form1.Picture2.visible(), row.chart) << row.click;
-      EXPECT_EQ(g.Form1.Picture3.visible(), row.shields);
-      EXPECT_EQ(g.Form1.Picture4.visible(), row.options);
-      EXPECT_EQ(g.Form1.Kommunikation.caption(), row.kommunikation);
-      EXPECT_EQ(g.Form1.Energie.caption(), row.energie);
+      EXPECT_EQ(g.Form1.starChart.visible(), row.chart) << row.click;
+      EXPECT_EQ(g.Form1.shieldsPanel.visible(), row.shields);
+      EXPECT_EQ(g.Form1.optionsPanel.visible(), row.options);
+      EXPECT_EQ(g.Form1.shieldsToggle.caption(), row.kommunikation);
+      EXPECT_EQ(g.Form1.optionsToggle.caption(), row.energie);
       EXPECT_EQ(g.Form1.ChartOn, row.chartOn);
       EXPECT_EQ(g.Form1.ShieldsShown, row.shieldsShown);
       EXPECT_EQ(redraws > before, row.redraws);
@@ -69,32 +69,32 @@ TEST_F(MainWindowBehaviour, PanelTogglesFollowTheirTable) {
 }
 
 TEST_F(MainWindowBehaviour, WhileShieldsAreSelectedEveryRefreshHidesTheChart) {
-  form1.Kommunikation.click();
-  form1.Picture2.setVisible(true);
-  form1.Picture3.setVisible(false);
+  form1.shieldsToggle.click();
+  form1.starChart.setVisible(true);
+  form1.shieldsPanel.setVisible(false);
   game.view.ZRedraw();
-  EXPECT_FALSE(form1.Picture2.visible());
-  EXPECT_TRUE(form1.Picture3.visible());
+  EXPECT_FALSE(form1.starChart.visible());
+  EXPECT_TRUE(form1.shieldsPanel.visible());
 }
 
 TEST_F(MainWindowBehaviour, WhileTheChartIsOffTheRefreshPlotsNoChart) {
-  form1.Kommunikation.click();
-  const long plots = form1.Picture2.plotCount();
+  form1.shieldsToggle.click();
+  const long plots = form1.starChart.plotCount();
   game.view.ZRedraw();
-  EXPECT_EQ(form1.Picture2.plotCount(), plots);
+  EXPECT_EQ(form1.starChart.plotCount(), plots);
   // The options panel leaves the chart on: it keeps being plotted while hidden.
-  form1.Kommunikation.click();
-  form1.Energie.click();
+  form1.shieldsToggle.click();
+  form1.optionsToggle.click();
   game.view.ZRedraw();
-  EXPECT_GT(form1.Picture2.plotCount(), plots);
+  EXPECT_GT(form1.starChart.plotCount(), plots);
 }
 
 TEST_F(MainWindowBehaviour, AlertButtonsAndSetAlertColourTheFrame) {
   const platform::Color red{255, 0, 0};
   const platform::Color yellow{255, 255, 0};
   const platform::Color green{0, 255, 0};
-  EXPECT_EQ(form1.AlertState.borderColor(), green);
-  EXPECT_EQ(form1.AlertState.borderPixels(), 10);
+  EXPECT_EQ(form1.alertFrame.borderColor(), green);
+  EXPECT_EQ(form1.alertFrame.borderPixels(), 10);
   struct Case {
     int click;  // -1: SetAlert(2)
     platform::Color frame;
@@ -104,9 +104,9 @@ TEST_F(MainWindowBehaviour, AlertButtonsAndSetAlertColourTheFrame) {
     if (c.click < 0) {
       form1.SetAlert(2);
     } else {
-      form1.Label2[static_cast<std::size_t>(c.click)].onClick();
+      form1.alertButtons[static_cast<std::size_t>(c.click)].onClick();
     }
-    EXPECT_EQ(form1.AlertState.borderColor(), c.frame) << c.click;
+    EXPECT_EQ(form1.alertFrame.borderColor(), c.frame) << c.click;
   }
 }
 
@@ -126,14 +126,16 @@ TEST_F(MainWindowBehaviour, TheSensorAreaEndsAfterFiveSecondsUnlessAPlanetWasCli
     platform::sim::SimPlatform fresh;
     TestGame g(fresh);
     g.Main();
-    EXPECT_TRUE(g.Form1.Sensor.visible());
-    if (c.planetClickAtMs >= 0) fresh.post(c.planetClickAtMs, [&] { g.Form1.Planet(3).onClick(); });
-    if (c.sensorClickAtMs >= 0) fresh.post(c.sensorClickAtMs, [&] { g.Form1.Sensor.onClick(); });
+    EXPECT_TRUE(g.Form1.sensorClickArea.visible());
+    if (c.planetClickAtMs >= 0)
+      fresh.post(c.planetClickAtMs, [&] { g.Form1.planetSprites(3).onClick(); });
+    if (c.sensorClickAtMs >= 0)
+      fresh.post(c.sensorClickAtMs, [&] { g.Form1.sensorClickArea.onClick(); });
     fresh.runUntil(6000);
-    EXPECT_EQ(g.Form1.Sensor.visible(), c.presentAt6s) << c.planetClickAtMs;
+    EXPECT_EQ(g.Form1.sensorClickArea.visible(), c.presentAt6s) << c.planetClickAtMs;
     fresh.runUntil(20000);
-    EXPECT_EQ(g.Form1.Sensor.visible(), c.presentAt20s) << c.planetClickAtMs;
-    EXPECT_FALSE(fresh.isScheduled(g.Form1.Timer3));
+    EXPECT_EQ(g.Form1.sensorClickArea.visible(), c.presentAt20s) << c.planetClickAtMs;
+    EXPECT_FALSE(fresh.isScheduled(g.Form1.sensorAreaTimer));
   }
 }
 
@@ -146,9 +148,9 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
     bool ends;
     int programStarts;
   };
-  const Case cases[] = {{&screens::MainWindow::Beenden, false, true, 0},
-                        {&screens::MainWindow::Neu, false, true, 1},
-                        {&screens::MainWindow::Neu, true, false, 0}};
+  const Case cases[] = {{&screens::MainWindow::exitCommand, false, true, 0},
+                        {&screens::MainWindow::newCommand, false, true, 1},
+                        {&screens::MainWindow::newCommand, true, false, 0}};
   for (const Case& c : cases) {
     platform::sim::SimPlatform sim;
     sim.programStartFails = c.startFails;
@@ -169,7 +171,7 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
       item.click();
       sim.runFor(1000);
       EXPECT_TRUE(game.Form1.shown());
-      EXPECT_TRUE(sim.isScheduled(game.Form1.Timer2));
+      EXPECT_TRUE(sim.isScheduled(game.Form1.shipStepTimer));
     }
     EXPECT_EQ(sim.ended(), c.ends) << item.caption();
     EXPECT_EQ(sim.programStarts(), c.programStarts) << item.caption();
@@ -181,11 +183,11 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
 
 TEST_F(MainWindowBehaviour, AboutShowsTheCreditsAndHasItsShortcut) {
   EXPECT_FALSE(game.Startup.shown());
-  form1.Info.click();
+  form1.aboutCommand.click();
   EXPECT_TRUE(game.Startup.shown());
   EXPECT_FALSE(sim.ended());
-  EXPECT_EQ(form1.Info.shortcut().keyCode, 112);
-  EXPECT_EQ(form1.Info.shortcut().shift, 3);
+  EXPECT_EQ(form1.aboutCommand.shortcut().keyCode, 112);
+  EXPECT_EQ(form1.aboutCommand.shortcut().shift, 3);
 }
 
 }  // namespace

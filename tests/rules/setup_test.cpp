@@ -71,26 +71,26 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"planet 1 at (5000, 50) with the first planet picture",
        [&] {
          return world.PlanetX[1] == 5000 && world.PlanetY[1] == 50 &&
-                form1.Planet(1).picture() == form1.PTyp.picture(0);
+                form1.planetSprites(1).picture() == form1.planetPictures.picture(0);
        }},
       {"planets scattered within 500000 and hidden, with planet pictures",
        [&] {
          return allOf(1, 100, [&](int i) {
-           const platform::Picture& p = form1.Planet(i).picture();
+           const platform::Picture& p = form1.planetSprites(i).picture();
            return std::abs(world.PlanetX[i]) <= 500000 && std::abs(world.PlanetY[i]) <= 500000 &&
-                  !form1.Planet(i).visible() && p.key.rfind("PTyp", 0) == 0 &&
-                  form1.Planet(i).width() == p.width;
+                  !form1.planetSprites(i).visible() && p.key.rfind("PTyp", 0) == 0 &&
+                  form1.planetSprites(i).width() == p.width;
          });
        }},
       {"planet picture stores 1..12 hidden",
        [&] {
-         return form1.PTyp(0).visible() &&
-                allOf(1, 12, [&](int t) { return !form1.PTyp(t).visible(); });
+         return form1.planetPictures(0).visible() &&
+                allOf(1, 12, [&](int t) { return !form1.planetPictures(t).visible(); });
        }},
       {"starbase 1 at (50, 100), the others scattered",
        [&] {
          return world.BaseX[1] == 50 && world.BaseY[1] == 100 && allOf(2, 10, [&](int i) {
-                  return form1.RB.exists(i) && std::abs(world.BaseX[i]) <= 500000 &&
+                  return form1.starbaseSprites.exists(i) && std::abs(world.BaseX[i]) <= 500000 &&
                          std::abs(world.BaseY[i]) <= 500000;
                 });
        }},
@@ -113,7 +113,8 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"ship sprites show their race at heading 0",
        [&] {
          return allOf(1, 50, [&](int i) {
-           return form1.FSA(i).picture() == ShipPicture(form1.ShipSets, world.ShipRace[i], 0);
+           return form1.shipSprites(i).picture() ==
+                  ShipPicture(form1.shipPictureSets, world.ShipRace[i], 0);
          });
        }},
       {"the Romulans at war, all others neutral",
@@ -142,35 +143,35 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
                 world.SensorTarget == 0 && form1.ChartOn && !form1.ShieldsShown;
        }},
       {"the player's sprite has no picture yet",
-       [&] { return form1.EP8.picture().empty() && form1.EP8.width() == 735; }},
+       [&] { return form1.playerSprite.picture().empty() && form1.playerSprite.width() == 735; }},
   };
   for (const Invariant& invariant : invariants) EXPECT_TRUE(invariant.holds()) << invariant.what;
 }
 
 TEST_F(NewWorld, ShowsTheSpeedAndTheBarsAndSetsTheEnglishCaptions) {
-  EXPECT_EQ(form1.Label4.text(), "Speed: Warp  1");
-  EXPECT_EQ(form1.Label5.text(), "1000");
-  EXPECT_EQ(form1.Label3.text(), "0");
-  EXPECT_DOUBLE_EQ(form1.Shape2.width(), 3135.0 / 2);
-  EXPECT_DOUBLE_EQ(form1.Shape4.width(), 0);
+  EXPECT_EQ(form1.speedReadout.text(), "Speed: Warp  1");
+  EXPECT_EQ(form1.energyNumber.text(), "1000");
+  EXPECT_EQ(form1.damageNumber.text(), "0");
+  EXPECT_DOUBLE_EQ(form1.energyFill.width(), 3135.0 / 2);
+  EXPECT_DOUBLE_EQ(form1.damageFill.width(), 0);
   const std::pair<std::string, std::string> captions[] = {
-      {form1.Spiel.caption(), "Game"},
-      {form1.Neu.caption(), "New"},
-      {form1.Beenden.caption(), "Exit"},
-      {form1.Hilfe.caption(), "Help"},
-      {form1.Info.caption(), "About"},
-      {form1.Frame1.caption(), "Speed"},
-      {form1.Command1.caption(), "Activate"},
-      {form1.Command2.caption(), "Deactivate"},
-      {form1.Check1.caption(), "Activate Speed automaticaly."},
-      {form1.Label2[0].text(), "Red alert"},
-      {form1.Label2[1].text(), "Yellow alert"},
-      {form1.Label2[2].text(), "Normal"},
-      {form1.Option1.caption(), "Impuls"},
-      {form1.Option2.caption(), "Warp"},
-      {form1.Kommunikation.caption(), "Schilde"},
-      {form1.Energie.caption(), "Optionen"},
-      {form1.Command5.caption(), "Pause"},
+      {form1.gameMenu.caption(), "Game"},
+      {form1.newCommand.caption(), "New"},
+      {form1.exitCommand.caption(), "Exit"},
+      {form1.helpMenu.caption(), "Help"},
+      {form1.aboutCommand.caption(), "About"},
+      {form1.speedGroup.caption(), "Speed"},
+      {form1.activateButton.caption(), "Activate"},
+      {form1.deactivateButton.caption(), "Deactivate"},
+      {form1.autoActivateBox.caption(), "Activate Speed automaticaly."},
+      {form1.alertButtons[0].text(), "Red alert"},
+      {form1.alertButtons[1].text(), "Yellow alert"},
+      {form1.alertButtons[2].text(), "Normal"},
+      {form1.impulseOption.caption(), "Impuls"},
+      {form1.warpOption.caption(), "Warp"},
+      {form1.shieldsToggle.caption(), "Schilde"},
+      {form1.optionsToggle.caption(), "Optionen"},
+      {form1.pauseButton.caption(), "Pause"},
   };
   for (const auto& [actual, expected] : captions) EXPECT_EQ(actual, expected);
 }
@@ -196,9 +197,9 @@ TEST_F(NewWorld, TakesEveryDrawInItsOrder) {
   }
   for (int i = 1; i <= 100; ++i) {
     const platform::Picture picture =
-        form1.PTyp.picture(static_cast<int>(std::floor(replay.next() * 13)));
+        form1.planetPictures.picture(static_cast<int>(std::floor(replay.next() * 13)));
     if (i > 1) {
-      EXPECT_EQ(form1.Planet(i).picture(), picture) << "planet " << i;
+      EXPECT_EQ(form1.planetSprites(i).picture(), picture) << "planet " << i;
     }
   }
   for (int i = 10; i <= 20; ++i) {
@@ -299,7 +300,7 @@ TEST(AutoActivateSetting, ReadsTrueInAnyCaseAndAnythingElseAsOff) {
     TestGame game(sim);
     game.Main();
     EXPECT_EQ(game.world.AutoActivate, c.on) << (c.stored ? c.stored : "(none)");
-    EXPECT_EQ(game.Form1.Check1.checked(), c.on);
+    EXPECT_EQ(game.Form1.autoActivateBox.checked(), c.on);
     EXPECT_TRUE(game.Form1.shown());
   }
 }

@@ -48,8 +48,8 @@ TEST(StartSequence, RunsInOrderAndHoldsTheStartupScreenForItsMinimumTime) {
     bool startupShownDuringLoad = false;
     run.game.Form1.onLoad = [&, original = run.game.Form1.onLoad] {
       startupShownDuringLoad = run.game.Startup.shown() && !run.game.Form1.shown() &&
-                               run.game.Startup.Label9.text() == "Please wait..." &&
-                               !run.game.Startup.Command1.visible();
+                               run.game.Startup.statusLine.text() == "Please wait..." &&
+                               !run.game.Startup.okButton.visible();
       original();
     };
     run.game.Main();
@@ -63,7 +63,7 @@ TEST(StartSequence, RunsInOrderAndHoldsTheStartupScreenForItsMinimumTime) {
     EXPECT_TRUE(run.game.Form1.shown());
     EXPECT_TRUE(run.game.Form3.shown());
     EXPECT_EQ(run.game.Form3.caption(), "Sensors");
-    EXPECT_TRUE(run.game.Form1.Picture1.hasFocus());
+    EXPECT_TRUE(run.game.Form1.view.hasFocus());
   }
 }
 
@@ -75,10 +75,10 @@ TEST(StartSequence, YieldsAfterEachLoadSoThatTheMainWindowsTimersRun) {
   // ship step's view refresh, and the status refresh of the regeneration for starbase 1, which
   // is in view.
   EXPECT_EQ(run.sim.yieldCount(), 6);
-  EXPECT_GT(run.game.Form1.Picture1.plotCount(), 0);
+  EXPECT_GT(run.game.Form1.view.plotCount(), 0);
   // The status refresh ran again at that yield, and the light of the Sensors window has not
   // started: its window was loaded after the main window's slow load.
-  EXPECT_EQ(run.game.Form3.LightPos, 0);
+  EXPECT_EQ(run.game.Form3.lightPosition, 0);
 }
 
 TEST(StartSequence, PlaysTheOpeningSoundFromItsFixedDirectory) {
@@ -121,20 +121,20 @@ TEST_F(RunningGame, AboutCommandMovesThroughItsStates) {
   for (const Step& step : steps) {
     const int yields = sim.yieldCount();
     if (std::string(step.action) == "about") {
-      form1.Info.click();
+      form1.aboutCommand.click();
       EXPECT_GT(sim.yieldCount(), yields);
     } else {
-      screen.Command1.click();
+      screen.okButton.click();
     }
     EXPECT_EQ(screen.shown(), step.shown) << step.action;
     EXPECT_EQ(screen.loaded(), step.loaded);
-    EXPECT_EQ(screen.Label9.visible(), step.statusVisible);
-    EXPECT_EQ(screen.Command1.visible(), step.okVisible);
+    EXPECT_EQ(screen.statusLine.visible(), step.statusVisible);
+    EXPECT_EQ(screen.okButton.visible(), step.okVisible);
     EXPECT_EQ(sim.sounds().size(), step.sounds);
   }
   EXPECT_EQ(sim.sounds()[2].path, "e:\\quorvane\\Opening.wav");
-  EXPECT_EQ(screen.Label9.text(), "Please wait...");
-  EXPECT_EQ(screen.Sprachversion1.text(), "Text edited by: ");
+  EXPECT_EQ(screen.statusLine.text(), "Please wait...");
+  EXPECT_EQ(screen.textHeading.text(), "Text edited by: ");
   EXPECT_TRUE(form1.shown());
 }
 
@@ -143,7 +143,7 @@ TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
   sim.soundSeconds[pauseSound] = 1.25;
   const World before = world;
   const double start = sim.nowMs();
-  form1.Command5.click();
+  form1.pauseButton.click();
   ASSERT_EQ(sim.messages().size(), 1u);
   EXPECT_EQ(sim.messages()[0].text, "Pause");
   EXPECT_EQ(sim.messages()[0].caption, "Quorvane");
@@ -152,12 +152,12 @@ TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
   EXPECT_TRUE(sim.sounds().back().wait);
   EXPECT_EQ(world.StarX, before.StarX);
   EXPECT_EQ(world.Energy, before.Energy);
-  EXPECT_TRUE(sim.isScheduled(form1.Timer2));
+  EXPECT_TRUE(sim.isScheduled(form1.shipStepTimer));
 }
 
 TEST_F(RunningGame, PauseWithAMissingSoundShowsTheBoxAtOnce) {
   const double start = sim.nowMs();
-  form1.Command5.click();
+  form1.pauseButton.click();
   ASSERT_EQ(sim.messages().size(), 1u);
   EXPECT_DOUBLE_EQ(sim.messages()[0].atMs, start);
 }
@@ -178,14 +178,11 @@ TEST_F(RunningGame, TimersRunOnTheirSchedule) {
     int interval;
     bool running;
   };
-  const Row rows[] = {{form1.Timer1, 250, true},
-                      {form1.Timer2, 125, true},
-                      {form1.Timer3, 5000, true},
-                      {form1.Timer4, 125, false},
-                      {form1.Timer5, 1500, true},
-                      {form1.FerengiFire0, 1000, false},
-                      {form1.FerengiExplosion0, 250, false},
-                      {form3.Timer1, 100, true}};
+  const Row rows[] = {
+      {form1.regenerationTimer, 250, true},       {form1.shipStepTimer, 125, true},
+      {form1.sensorAreaTimer, 5000, true},        {form1.hitAnimationTimer, 125, false},
+      {form1.statusRefreshTimer, 1500, true},     {form1.fireTimerTemplate, 1000, false},
+      {form1.explosionTimerTemplate, 250, false}, {form3.lightTimer, 100, true}};
   for (const Row& row : rows) {
     EXPECT_EQ(row.timer.interval(), row.interval) << row.timer.name();
     EXPECT_EQ(sim.isScheduled(row.timer), row.running) << row.timer.name();

@@ -52,12 +52,12 @@ TEST_F(TabKey, TabAndShiftTabWalkTheShownControlsInTheirOrder) {
        {"Picture2", "HScroll1", "HScroll2", "Option1", "Option2", "Command1", "Command2",
         "Kommunikation", "Energie", "VScroll1", "Command5", "Picture5", "Picture1"}},
       {"shields panel",
-       &screens::MainWindow::Kommunikation,
+       &screens::MainWindow::shieldsToggle,
        {"Picture2", "HScroll1", "HScroll2", "Option1", "Option2", "Command1", "Command2",
         "Kommunikation", "Picture3", "Energie", "VScroll1", "Schilde", "Check2", "Command5",
         "Picture5", "Picture1"}},
       {"options panel",
-       &screens::MainWindow::Energie,
+       &screens::MainWindow::optionsToggle,
        {"HScroll1", "HScroll2", "Option1", "Option2", "Command1", "Command2", "Kommunikation",
         "Picture4", "Energie", "Check1", "VScroll1", "Command5", "Picture5", "Picture1"}},
   };
@@ -67,7 +67,7 @@ TEST_F(TabKey, TabAndShiftTabWalkTheShownControlsInTheirOrder) {
     TestGame g(fresh);
     g.Main();
     if (c.panel != nullptr) (g.Form1.*c.panel).click();
-    g.Form1.Picture1.setFocus();
+    g.Form1.view.setFocus();
     EXPECT_EQ(walk(g.Form1, true, c.order.size()), c.order);
     Names backward(c.order.rbegin() + 1, c.order.rend());
     backward.push_back("Picture1");
@@ -77,26 +77,26 @@ TEST_F(TabKey, TabAndShiftTabWalkTheShownControlsInTheirOrder) {
 
 TEST_F(TabKey, StartsFromTheViewAndGoesOnFromAControlThatCanNoLongerTakeTheFocus) {
   EXPECT_EQ(focusedName(form1), "Picture1");
-  form1.Energie.click();
-  form1.Check1.setFocus();
+  form1.optionsToggle.click();
+  form1.autoActivateBox.setFocus();
   // The options panel goes, and the box with it; Tab goes on from the box's place.
-  form1.Energie.click();
+  form1.optionsToggle.click();
   EXPECT_EQ(walk(form1, true, 1), Names{"VScroll1"});
-  form1.Energie.click();
-  form1.Check1.setFocus();
-  form1.Energie.click();
+  form1.optionsToggle.click();
+  form1.autoActivateBox.setFocus();
+  form1.optionsToggle.click();
   EXPECT_EQ(walk(form1, false, 1), Names{"Energie"});
 }
 
 TEST_F(TabKey, TabbingOntoASliderSelectsItsOption) {
   const int speed = world.Speed;
-  form1.Picture2.setFocus();
+  form1.starChart.setFocus();
   press(form1, keys::kTab, 0);
-  EXPECT_TRUE(form1.Option1.selected());
-  EXPECT_FALSE(form1.Option2.selected());
+  EXPECT_TRUE(form1.impulseOption.selected());
+  EXPECT_FALSE(form1.warpOption.selected());
   press(form1, keys::kTab, 0);
-  EXPECT_FALSE(form1.Option1.selected());
-  EXPECT_TRUE(form1.Option2.selected());
+  EXPECT_FALSE(form1.impulseOption.selected());
+  EXPECT_TRUE(form1.warpOption.selected());
   // The speed in force is untouched, as when the slider is clicked.
   EXPECT_EQ(world.Speed, speed);
 }
@@ -137,7 +137,7 @@ TEST_F(TabKey, TabReachesNoHandlerButWithCtrlOrAltItIsAKey) {
     EXPECT_EQ(downs, c.movesFocus ? 0 : 1);
     EXPECT_EQ(ups, c.movesFocus ? 0 : 1);
     // The helm gives the player's sprite its picture at every key it handles.
-    EXPECT_EQ(g.Form1.EP8.picture().empty(), c.movesFocus);
+    EXPECT_EQ(g.Form1.playerSprite.picture().empty(), c.movesFocus);
   }
 }
 
@@ -145,16 +145,16 @@ TEST_F(TabKey, ReleasingTabNeitherFiresNorLaunches) {
   // Both crosshairs shown: Ctrl went down, then Shift, both still held.
   platform::deliverKeyDown(form1, keys::kControl, modifiers::kCtrl);
   platform::deliverKeyDown(form1, keys::kShift, modifiers::kShift);
-  ASSERT_TRUE(form1.Target.visible());
-  ASSERT_TRUE(form1.TTarget.visible());
+  ASSERT_TRUE(form1.phaserCrosshair.visible());
+  ASSERT_TRUE(form1.torpedoCrosshair.visible());
   const double energy = world.Energy;
 
   platform::deliverKeyDown(form1, keys::kTab, modifiers::kShift);
   platform::deliverKeyUp(form1, keys::kTab, modifiers::kShift);
   platform::deliverKeyUp(form1, keys::kTab, 0);
 
-  EXPECT_TRUE(form1.Target.visible());
-  EXPECT_TRUE(form1.TTarget.visible());
+  EXPECT_TRUE(form1.phaserCrosshair.visible());
+  EXPECT_TRUE(form1.torpedoCrosshair.visible());
   EXPECT_EQ(world.TorpedoCount, 0);
   EXPECT_EQ(world.Energy, energy);
 }
@@ -170,8 +170,9 @@ TEST_F(TabKey, OtherKeysReachTheHandlersOnceWhicheverControlHasTheFocus) {
     ups.emplace_back(code, shift);
     code = 0;
   };
-  platform::Control* const focusable[] = {&form1.Picture1, &form1.Picture2, &form1.HScroll1,
-                                          &form1.VScroll1, &form1.Command5, &form1.Picture5};
+  platform::Control* const focusable[] = {&form1.view,          &form1.starChart,
+                                          &form1.impulseSlider, &form1.chartZoom,
+                                          &form1.pauseButton,   &form1.powerFrame};
   for (platform::Control* control : focusable) {
     SCOPED_TRACE(control->name());
     control->setFocus();

@@ -123,7 +123,7 @@ void HeadlessPlayer::act() {
       break;
     case 6:
       // A release on the power bar anywhere, beyond both ends too.
-      s.form1.Picture5.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
+      s.form1.powerFrame.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
       break;
     default:
       break;
@@ -149,7 +149,7 @@ void HeadlessPlayer::pressKeys() {
 
 void HeadlessPlayer::clickSomething() {
   Session& s = *session_;
-  platform::DrawingArea& view = s.form1.Picture1;
+  platform::DrawingArea& view = s.form1.view;
   const double x = static_cast<double>(random_() % 5670);
   const double y = static_cast<double>(random_() % 5580);
   platform::Control* target = platform::clickTargetAt(view, x, y);
@@ -166,42 +166,42 @@ void HeadlessPlayer::useThePanels() {
   screens::MainWindow& f = s.form1;
   switch (random_() % 11) {
     case 0:
-      f.Kommunikation.click();
+      f.shieldsToggle.click();
       break;
     case 1:
-      f.Energie.click();
+      f.optionsToggle.click();
       break;
     case 2:
-      platform::deliverClick(f.Label2[random_() % 3]);
+      platform::deliverClick(f.alertButtons[random_() % 3]);
       break;
     case 3:
-      f.HScroll1.setFocus();
-      f.HScroll1.setValue(static_cast<int>(random_() % 11));
+      f.impulseSlider.setFocus();
+      f.impulseSlider.setValue(static_cast<int>(random_() % 11));
       break;
     case 4:
-      f.HScroll2.setFocus();
-      f.HScroll2.setValue(static_cast<int>(random_() % 11));
+      f.warpSlider.setFocus();
+      f.warpSlider.setValue(static_cast<int>(random_() % 11));
       break;
     case 5:
-      f.Command1.click();
+      f.activateButton.click();
       break;
     case 6:
-      f.Check1.click();
+      f.autoActivateBox.click();
       break;
     case 7:
-      f.VScroll1.setValue(20 + static_cast<int>(random_() % 281));
+      f.chartZoom.setValue(20 + static_cast<int>(random_() % 281));
       break;
     case 8:
       // Pause, its box dismissed at once.
-      f.Command5.click();
+      f.pauseButton.click();
       break;
     case 9:
-      f.Info.onClick();
+      f.aboutCommand.onClick();
       s.sim.runFor(static_cast<double>(random_() % 2000));
-      s.game.Startup.Command1.click();
+      s.game.Startup.okButton.click();
       break;
     default:
-      f.Command2.click();
+      f.deactivateButton.click();
       break;
   }
 }
@@ -212,9 +212,9 @@ void HeadlessPlayer::useTheDialogs() {
   // Open one by a double-click on a planet or a ship in view, or on one far off.
   if (random_() % 3 == 0) {
     if (random_() % 2 == 0) {
-      platform::deliverDoubleClick(s.form1.Planet(1 + static_cast<int>(random_() % 100)));
+      platform::deliverDoubleClick(s.form1.planetSprites(1 + static_cast<int>(random_() % 100)));
     } else {
-      platform::deliverDoubleClick(s.form1.FSA(1 + static_cast<int>(random_() % 50)));
+      platform::deliverDoubleClick(s.form1.shipSprites(1 + static_cast<int>(random_() % 50)));
     }
     return;
   }
@@ -228,17 +228,17 @@ void HeadlessPlayer::useTheDialogs() {
   switch (random_() % 5) {
     case 0:
       if (!planet.loaded()) return;
-      pick(planet.Combo1);
-      pick(planet.Combo2);
-      platform::deliverClick(random_() % 2 == 0 ? planet.Label2 : planet.Label3);
+      pick(planet.holdList);
+      pick(planet.planetCargoList);
+      platform::deliverClick(random_() % 2 == 0 ? planet.beamDownArrow : planet.beamUpArrow);
       break;
     case 1:
       if (!trade.loaded()) return;
-      pick(trade.List1);
-      pick(trade.List2);
-      (random_() % 3 == 0   ? trade.Command3
-       : random_() % 2 == 0 ? trade.Command1
-                            : trade.Command2)
+      pick(trade.holdList);
+      pick(trade.shipCargoList);
+      (random_() % 3 == 0   ? trade.tradeButton
+       : random_() % 2 == 0 ? trade.sellButton
+                            : trade.buyButton)
           .click();
       break;
     case 2:
@@ -277,13 +277,13 @@ void HeadlessPlayer::check() {
   core::World& w = s.world;
   screens::MainWindow& f = s.form1;
   for (int i = 1; i <= w.ShipCount; ++i) {
-    if (w.ShipFiring[i] != f.FerengiFire.exists(i)) broken("ShipFiring differs from its timer");
+    if (w.ShipFiring[i] != f.fireTimers.exists(i)) broken("ShipFiring differs from its timer");
     if (w.ShipHeading[i] < 0 || w.ShipHeading[i] > 7) broken("a ship's heading left 0..7");
     if (s.destroyed[i] && !w.ShipDestroyed[i]) broken("a destroyed ship came back");
     s.destroyed[i] = w.ShipDestroyed[i];
     if (!finite(w.ShipX[i]) || !finite(w.ShipY[i])) broken("a ship's position is not finite");
   }
-  if (w.HitAnimActive != f.Expo.exists(1)) broken("HitAnimActive differs from its sprite");
+  if (w.HitAnimActive != f.hitSprites.exists(1)) broken("HitAnimActive differs from its sprite");
   if (w.Heading < 0 || w.Heading > 7) broken("the player's heading left 0..7");
   for (int race = 0; race <= 4; ++race) {
     if (w.RaceState[race] < s.raceStates[race]) broken("a race's attitude went down");
@@ -292,20 +292,21 @@ void HeadlessPlayer::check() {
   if (!finite(w.PlayerX) || !finite(w.PlayerY) || !finite(w.Energy) || !finite(w.Damage)) {
     broken("the player's position, energy or damage is not finite");
   }
-  const int timersAlive = f.FerengiFire.loadedCount() + f.FerengiExplosion.loadedCount();
+  const int timersAlive = f.fireTimers.loadedCount() + f.explosionTimers.loadedCount();
   if (s.sim.controlsAdded<platform::Timer>() !=
       s.sim.controlsRemoved<platform::Timer>() + timersAlive) {
     broken("timers created differ from those destroyed and alive");
   }
-  const int spritesAlive = f.FSA.loadedCount() + f.Planet.loadedCount() + f.RB.loadedCount() +
-                           f.Expo.loadedCount() + f.Tpd.loadedCount();
+  const int spritesAlive = f.shipSprites.loadedCount() + f.planetSprites.loadedCount() +
+                           f.starbaseSprites.loadedCount() + f.hitSprites.loadedCount() +
+                           f.torpedoSprites.loadedCount();
   if (s.sim.controlsAdded<platform::Image>() !=
       s.sim.controlsRemoved<platform::Image>() + spritesAlive) {
     broken("sprites created differ from those destroyed and alive");
   }
-  if (f.FerengiFire.loadedCount() > kMostFireTimers ||
-      f.FerengiExplosion.loadedCount() > w.ShipCount || f.Expo.loadedCount() > 1 ||
-      f.Tpd.loadedCount() > kMostTorpedoSprites) {
+  if (f.fireTimers.loadedCount() > kMostFireTimers ||
+      f.explosionTimers.loadedCount() > w.ShipCount || f.hitSprites.loadedCount() > 1 ||
+      f.torpedoSprites.loadedCount() > kMostTorpedoSprites) {
     broken("more timers or sprites alive than the game can hold");
   }
   if (goodsCount(w) != s.goods) broken("a transfer lost or made a good");
