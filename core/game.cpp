@@ -11,50 +11,53 @@ constexpr int kSensorsGapPixels = 8;
 
 Game::Game(platform::Platform& host, std::optional<double> worldSeed)
     : platform_(host),
-      Startup_(host),
-      Form1_(host),
-      Form3_(host),
-      Form2_(host),
-      Form4_(host),
+      startupScreen_(host),
+      mainWindow_(host),
+      sensorsWindow_(host),
+      planetDialog_(host),
+      tradeDialog_(host),
       sensors_(otherShips_, player_, world_.SensorTarget,
-               {Form1_.playerSprite, Form1_.shipSprites, Form1_.starbaseSprites, Form1_.noImage},
-               Form1_.sensorAreaTimer, Form3_),
+               {mainWindow_.playerSprite, mainWindow_.shipSprites, mainWindow_.starbaseSprites,
+                mainWindow_.noImage},
+               mainWindow_.sensorAreaTimer, sensorsWindow_),
       status_(player_, bases_, platform_,
-              {Form1_.statusGauges(), Form1_.playerSprite, Form1_.starbaseSprites,
-               Form1_.explosionPictures, Form1_.noImage, Form1_, Form3_},
+              {mainWindow_.statusGauges(), mainWindow_.playerSprite, mainWindow_.starbaseSprites,
+               mainWindow_.explosionPictures, mainWindow_.noImage, mainWindow_, sensorsWindow_},
               sensors_),
-      hostile_(otherShips_, Rnd_, Form1_, Form1_.fireTimers),
+      hostile_(otherShips_, Rnd_, mainWindow_, mainWindow_.fireTimers),
       view_(stars_, planets_, bases_, otherShips_, player_, world_.ChartScale, platform_,
-            {Form1_, Form1_.view, Form1_.starChart, Form1_.playerSprite, Form1_.starbaseSprites,
-             Form1_.planetSprites, Form1_.shipSprites, Form1_.phaserCrosshair},
+            {mainWindow_, mainWindow_.view, mainWindow_.starChart, mainWindow_.playerSprite,
+             mainWindow_.starbaseSprites, mainWindow_.planetSprites, mainWindow_.shipSprites,
+             mainWindow_.phaserCrosshair},
             hostile_),
       ships_(otherShips_, Rnd_,
-             {Form1_.shipSprites, Form1_.explosionTimers, Form1_.explosionPictures,
-              Form1_.shipPictureSets},
+             {mainWindow_.shipSprites, mainWindow_.explosionTimers, mainWindow_.explosionPictures,
+              mainWindow_.shipPictureSets},
              view_, sensors_),
-      weapons_(
-          player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_,
-          {Form1_, Form1_.view, Form1_.playerSprite, Form1_.phaserCrosshair,
-           Form1_.torpedoCrosshair, Form1_.shipSprites, Form1_.hitSprites, Form1_.torpedoSprites,
-           Form1_.hitAnimationTimer, Form1_.fireTimers, Form1_.explosionTimers, Form1_.hitPictures,
-           Form1_.explosionPictures, Form1_.noImage},
-          status_, sensors_, hostile_),
+      weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_,
+               {mainWindow_, mainWindow_.view, mainWindow_.playerSprite,
+                mainWindow_.phaserCrosshair, mainWindow_.torpedoCrosshair, mainWindow_.shipSprites,
+                mainWindow_.hitSprites, mainWindow_.torpedoSprites, mainWindow_.hitAnimationTimer,
+                mainWindow_.fireTimers, mainWindow_.explosionTimers, mainWindow_.hitPictures,
+                mainWindow_.explosionPictures, mainWindow_.noImage},
+               status_, sensors_, hostile_),
       helm_(player_, world_.AutoActivate, platform_,
-            {Form1_.shipStepTimer, Form1_.playerSprite, Form1_.shipPictureSets, Form1_.view,
-             Form1_.starChart, Form1_.speedReadout, Form1_.speedCopy, Form1_.impulseOption,
-             Form1_.impulseSlider, Form1_.warpOption, Form1_.warpSlider, Form1_.autoActivateBox},
+            {mainWindow_.shipStepTimer, mainWindow_.playerSprite, mainWindow_.shipPictureSets,
+             mainWindow_.view, mainWindow_.starChart, mainWindow_.speedReadout,
+             mainWindow_.speedCopy, mainWindow_.impulseOption, mainWindow_.impulseSlider,
+             mainWindow_.warpOption, mainWindow_.warpSlider, mainWindow_.autoActivateBox},
             view_, ships_, weapons_, sensors_, status_),
-      setup_(
-          {player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
-           world_.AutoActivate},
-          Rnd_, platform_,
-          {Form1_, Form1_.view, Form1_.autoActivateBox, Form1_.planetSprites, Form1_.planetPictures,
-           Form1_.shipSprites, Form1_.shipPictureSets, Form1_.starbaseSprites},
-          worldSeed, status_, helm_),
-      pause_(platform_, Form1_, Form3_),
-      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.planetCopy, Form2_,
-                 Form4_),
-      dialogs_(transfers_, Form2_, Form4_) {
+      setup_({player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
+              world_.AutoActivate},
+             Rnd_, platform_,
+             {mainWindow_, mainWindow_.view, mainWindow_.autoActivateBox, mainWindow_.planetSprites,
+              mainWindow_.planetPictures, mainWindow_.shipSprites, mainWindow_.shipPictureSets,
+              mainWindow_.starbaseSprites},
+             worldSeed, status_, helm_),
+      pause_(platform_, mainWindow_, sensorsWindow_),
+      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, mainWindow_.planetCopy,
+                 planetDialog_, tradeDialog_),
+      dialogs_(transfers_, planetDialog_, tradeDialog_) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
@@ -62,97 +65,105 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
 }
 
 void Game::wireMainWindow() {
-  Form1_.onLoad = [this] { setup_.run(); };
-  Form1_.onUnload = [this] { exit(); };
-  Form1_.pauseButton.onClick = [this] { pause_.run(); };
-  Form1_.onKeyDown = [this](int& keyCode, int& shift) {
+  mainWindow_.onLoad = [this] { setup_.run(); };
+  mainWindow_.onUnload = [this] { exit(); };
+  mainWindow_.pauseButton.onClick = [this] { pause_.run(); };
+  mainWindow_.onKeyDown = [this](int& keyCode, int& shift) {
     helm_.KeyDown(keyCode, shift);
     keyCode = 0;
     shift = 0;
   };
-  Form1_.onKeyUp = [this](int& keyCode, int& shift) {
+  mainWindow_.onKeyUp = [this](int& keyCode, int& shift) {
     weapons_.KeyUp(keyCode, shift);
     keyCode = 0;
     shift = 0;
   };
-  Form1_.regenerationTimer.onTick = [this] { status_.regenerate(); };
-  Form1_.shipStepTimer.onTick = [this] { ships_.step(); };
-  Form1_.hitAnimationTimer.onTick = [this] { weapons_.hitAnimationTick(); };
-  Form1_.statusRefreshTimer.onTick = [this] { status_.statusRefresh(); };
-  Form1_.fireTimers.setElementSetup([this](platform::Timer& timer, int i) {
+  mainWindow_.regenerationTimer.onTick = [this] { status_.regenerate(); };
+  mainWindow_.shipStepTimer.onTick = [this] { ships_.step(); };
+  mainWindow_.hitAnimationTimer.onTick = [this] { weapons_.hitAnimationTick(); };
+  mainWindow_.statusRefreshTimer.onTick = [this] { status_.statusRefresh(); };
+  mainWindow_.fireTimers.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.fireTick(i); };
   });
-  Form1_.explosionTimers.setElementSetup([this](platform::Timer& timer, int i) {
+  mainWindow_.explosionTimers.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.explosionTick(i); };
   });
-  Form1_.powerFrame.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
-  Form1_.chartZoom.onChange = [this] {
-    world_.ChartScale = static_cast<std::int16_t>(Form1_.chartZoom.value());
-    Form1_.starChart.clear();
+  mainWindow_.powerFrame.onMouseUp = [this](int, int, double x, double) {
+    status_.powerBarRelease(x);
+  };
+  mainWindow_.chartZoom.onChange = [this] {
+    world_.ChartScale = static_cast<std::int16_t>(mainWindow_.chartZoom.value());
+    mainWindow_.starChart.clear();
     view_.ZRedraw();
   };
-  Form1_.chartZoom.onScroll = [this] { view_.ZRedraw(); };
-  Form1_.redraw = [this] { view_.ZRedraw(); };
-  Form1_.about = [this] { Startup_.about(); };
+  mainWindow_.chartZoom.onScroll = [this] { view_.ZRedraw(); };
+  mainWindow_.redraw = [this] { view_.ZRedraw(); };
+  mainWindow_.about = [this] { startupScreen_.about(); };
   // The Game menu's commands end the game as closing the main window does.
-  Form1_.exitCommand.onClick = [this] { ::platform::deliverClose(Form1_); };
-  Form1_.newCommand.onClick = [this] { newGame(); };
+  mainWindow_.exitCommand.onClick = [this] { ::platform::deliverClose(mainWindow_); };
+  mainWindow_.newCommand.onClick = [this] { newGame(); };
 }
 
 void Game::wireSprites() {
-  Form1_.playerSprite.onClick = [this] { sensors_.showOwnShip(); };
-  Form1_.shipSprites.setElementSetup([this](platform::Image& ship, int i) {
+  mainWindow_.playerSprite.onClick = [this] { sensors_.showOwnShip(); };
+  mainWindow_.shipSprites.setElementSetup([this](platform::Image& ship, int i) {
     ship.onClick = [this, i] { sensors_.showShip(i); };
     ship.onDblClick = [this, i] { dialogs_.openTrade(i); };
   });
-  Form1_.planetSprites.setElementSetup([this](platform::Image& planet, int k) {
+  mainWindow_.planetSprites.setElementSetup([this](platform::Image& planet, int k) {
     planet.onClick = [this] { sensors_.clickPlanet(); };
-    planet.onDblClick = [this, k] { dialogs_.openPlanet(k, Form1_.planetSprites(k).picture()); };
+    planet.onDblClick = [this, k] {
+      dialogs_.openPlanet(k, mainWindow_.planetSprites(k).picture());
+    };
   });
-  Form1_.starbaseSprites.setElementSetup([this](platform::Image& base, int k) {
+  mainWindow_.starbaseSprites.setElementSetup([this](platform::Image& base, int k) {
     base.onClick = [this, k] { sensors_.showStarbase(k); };
   });
 }
 
 void Game::wireSpeedPanel() {
-  Form1_.impulseSlider.onGotFocus = [this] { Form1_.impulseOption.setSelected(true); };
-  Form1_.warpSlider.onGotFocus = [this] { Form1_.warpOption.setSelected(true); };
-  Form1_.impulseSlider.onChange = [this] { helm_.impulseChanged(); };
-  Form1_.warpSlider.onChange = [this] { helm_.warpChanged(); };
-  Form1_.activateButton.onClick = [this] { helm_.activate(); };
-  Form1_.autoActivateBox.onClick = [this] { helm_.autoActivateClicked(); };
+  mainWindow_.impulseSlider.onGotFocus = [this] { mainWindow_.impulseOption.setSelected(true); };
+  mainWindow_.warpSlider.onGotFocus = [this] { mainWindow_.warpOption.setSelected(true); };
+  mainWindow_.impulseSlider.onChange = [this] { helm_.impulseChanged(); };
+  mainWindow_.warpSlider.onChange = [this] { helm_.warpChanged(); };
+  mainWindow_.activateButton.onClick = [this] { helm_.activate(); };
+  mainWindow_.autoActivateBox.onClick = [this] { helm_.autoActivateClicked(); };
 }
 
 void Game::wireCargo() {
-  Form2_.beamDownArrow.onClick = [this] { transfers_.BeamDown(Form2_.holdList.selectedText()); };
-  Form2_.beamUpArrow.onClick = [this] { transfers_.BeamUp(Form2_.planetCargoList.selectedText()); };
-  Form4_.sellButton.onClick = [this] {
-    transfers_.TradeSell(Form4_.holdList.selectedText(), Form4_.ship());
+  planetDialog_.beamDownArrow.onClick = [this] {
+    transfers_.BeamDown(planetDialog_.holdList.selectedText());
   };
-  Form4_.buyButton.onClick = [this] {
-    transfers_.TradeBuy(Form4_.shipCargoList.selectedText(), Form4_.ship());
+  planetDialog_.beamUpArrow.onClick = [this] {
+    transfers_.BeamUp(planetDialog_.planetCargoList.selectedText());
+  };
+  tradeDialog_.sellButton.onClick = [this] {
+    transfers_.TradeSell(tradeDialog_.holdList.selectedText(), tradeDialog_.ship());
+  };
+  tradeDialog_.buyButton.onClick = [this] {
+    transfers_.TradeBuy(tradeDialog_.shipCargoList.selectedText(), tradeDialog_.ship());
   };
 }
 
 void Game::Main() {
-  Startup_.show();
+  startupScreen_.show();
   platform_.yield();
-  Form1_.load();
+  mainWindow_.load();
   platform_.yield();
-  Form3_.load();
+  sensorsWindow_.load();
   platform_.yield();
-  Startup_.unload();
-  Form1_.show();
-  Form3_.show();
-  platform_.placeBeside(Form3_, Form1_, kSensorsGapPixels);
+  startupScreen_.unload();
+  mainWindow_.show();
+  sensorsWindow_.show();
+  platform_.placeBeside(sensorsWindow_, mainWindow_, kSensorsGapPixels);
   // The player's first keys go to the helm.
-  platform_.activateWindow(Form1_);
-  Form1_.view.setFocus();
+  platform_.activateWindow(mainWindow_);
+  mainWindow_.view.setFocus();
 }
 
 void Game::newGame() {
   // The only new game there is: the program's start, with its startup screen and a new world.
-  if (platform_.startProgramAgain()) ::platform::deliverClose(Form1_);
+  if (platform_.startProgramAgain()) ::platform::deliverClose(mainWindow_);
 }
 
 void Game::exit() {

@@ -27,9 +27,9 @@ struct Started {
     game.Main();
     // The world is new at every start: the other ships are held still far off, so that none
     // moves into view, opens fire and turns the alert frame red while the layout is looked at.
-    game.Form1.shipStepTimer.stop();
+    game.mainWindow.shipStepTimer.stop();
     for (int i = 1; i <= game.world.ShipCount; ++i) game.world.ShipX[i] = 400000;
-    game.Form1.clickAlert(2);
+    game.mainWindow.clickAlert(2);
     // Two refreshes: the first erases the chart's origin point once.
     game.view.ZRedraw();
     game.view.ZRedraw();
@@ -60,8 +60,8 @@ class Layout : public ::testing::Test {
 std::unique_ptr<Started> Layout::started_;
 
 TEST_F(Layout, WindowedElementsStandAtTheirPixelRectangles) {
-  screens::MainWindow& f = game().Form1;
-  screens::SensorsWindow& s = game().Form3;
+  screens::MainWindow& f = game().mainWindow;
+  screens::SensorsWindow& s = game().sensorsWindow;
   struct Row {
     const platform::Control& control;
     const platform::Window& window;
@@ -96,8 +96,8 @@ TEST_F(Layout, WindowedElementsStandAtTheirPixelRectangles) {
 }
 
 TEST_F(Layout, WindowsHaveTheirTitlesPlacesAndClientSizes) {
-  screens::MainWindow& f = game().Form1;
-  screens::SensorsWindow& s = game().Form3;
+  screens::MainWindow& f = game().mainWindow;
+  screens::SensorsWindow& s = game().sensorsWindow;
   QWidget* main = qt().widgetOf(f);
   QWidget* sensors = qt().widgetOf(s);
   ASSERT_NE(main, nullptr);
@@ -116,7 +116,7 @@ TEST_F(Layout, WindowsHaveTheirTitlesPlacesAndClientSizes) {
 }
 
 TEST_F(Layout, DrawnElementsShowInTheirColours) {
-  const QImage client = grabClient(game().Form1);
+  const QImage client = grabClient(game().mainWindow);
   struct Probe {
     const char* what;
     QPoint at;
@@ -142,7 +142,7 @@ TEST_F(Layout, DrawnElementsShowInTheirColours) {
 }
 
 TEST_F(Layout, TheViewShowsStarsAndStarbaseOneBesideThePlayer) {
-  const QImage client = grabClient(game().Form1);
+  const QImage client = grabClient(game().mainWindow);
   int white = 0;
   for (int y = 51; y < 419; ++y) {
     for (int x = 9; x < 383; ++x) white += client.pixelColor(x, y) == Qt::white;
@@ -157,7 +157,7 @@ TEST_F(Layout, TheViewShowsStarsAndStarbaseOneBesideThePlayer) {
 }
 
 TEST_F(Layout, ThePhaserCrosshairStandsInTheMiddleOfItsHitBox) {
-  screens::MainWindow& f = game().Form1;
+  screens::MainWindow& f = game().mainWindow;
   f.phaserCrosshair.setVisible(true);
   const QImage client = grabClient(f);
   f.phaserCrosshair.setVisible(false);
@@ -177,7 +177,7 @@ TEST_F(Layout, ThePhaserCrosshairStandsInTheMiddleOfItsHitBox) {
 }
 
 TEST_F(Layout, TheSpeedReadoutIsWrittenInWhite) {
-  const QImage client = grabClient(game().Form1);
+  const QImage client = grabClient(game().mainWindow);
   int white = 0;
   for (int y = 8; y < 25; ++y) {
     for (int x = 16; x < 177; ++x) white += client.pixelColor(x, y).lightness() > 200;
@@ -200,9 +200,9 @@ QRect inkBox(const QImage& image, const QRect& part, const QColor& background) {
 // every windowed control at its rectangle, the picture filling its box, the arrows inside
 // theirs and the ship number unseen, all on the dialog colour.
 TEST_F(Layout, TheDialogsAndTheirControlsStandAtTheirPixelRectangles) {
-  screens::MainWindow& f = game().Form1;
-  cargo::PlanetDialog& planet = game().Form2;
-  cargo::TradeDialog& trade = game().Form4;
+  screens::MainWindow& f = game().mainWindow;
+  cargo::PlanetDialog& planet = game().planetDialog;
+  cargo::TradeDialog& trade = game().tradeDialog;
   platform::deliverDoubleClick(f.planetSprites(1));
   platform::deliverDoubleClick(f.shipSprites(1));
   qt().yield();

@@ -50,7 +50,7 @@ struct HeadlessPlayer::Session {
   platform::sim::SimPlatform sim;
   core::TestGame game;
   core::World& world = game.world;
-  screens::MainWindow& form1 = game.Form1;
+  screens::MainWindow& mainWindow = game.mainWindow;
   core::Table<core::Attitude, 20> raceStates{};
   core::ObjectTable<bool> destroyed{};
   std::size_t messagesSeen = 0;
@@ -123,7 +123,7 @@ void HeadlessPlayer::act() {
       break;
     case 6:
       // A release on the power bar anywhere, beyond both ends too.
-      s.form1.powerFrame.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
+      s.mainWindow.powerFrame.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
       break;
     default:
       break;
@@ -141,15 +141,15 @@ void HeadlessPlayer::pressKeys() {
   // Held keys repeat as key-downs and end in one key-up, with a modifier state of its own.
   const int repeats = 1 + static_cast<int>(random_() % 4 == 0 ? random_() % 20 : 0);
   for (int k = 0; k < repeats; ++k) {
-    platform::deliverKeyDown(s.form1, code, shift);
+    platform::deliverKeyDown(s.mainWindow, code, shift);
     s.sim.runFor(static_cast<double>(random_() % 40));
   }
-  platform::deliverKeyUp(s.form1, code, static_cast<int>(random_() % 8));
+  platform::deliverKeyUp(s.mainWindow, code, static_cast<int>(random_() % 8));
 }
 
 void HeadlessPlayer::clickSomething() {
   Session& s = *session_;
-  platform::DrawingArea& view = s.form1.view;
+  platform::DrawingArea& view = s.mainWindow.view;
   const double x = static_cast<double>(random_() % 5670);
   const double y = static_cast<double>(random_() % 5580);
   platform::Control* target = platform::clickTargetAt(view, x, y);
@@ -163,7 +163,7 @@ void HeadlessPlayer::clickSomething() {
 
 void HeadlessPlayer::useThePanels() {
   Session& s = *session_;
-  screens::MainWindow& f = s.form1;
+  screens::MainWindow& f = s.mainWindow;
   switch (random_() % 11) {
     case 0:
       f.shieldsToggle.click();
@@ -198,7 +198,7 @@ void HeadlessPlayer::useThePanels() {
     case 9:
       f.aboutCommand.onClick();
       s.sim.runFor(static_cast<double>(random_() % 2000));
-      s.game.Startup.okButton.click();
+      s.game.startupScreen.okButton.click();
       break;
     default:
       f.deactivateButton.click();
@@ -212,9 +212,10 @@ void HeadlessPlayer::useTheDialogs() {
   // Open one by a double-click on a planet or a ship in view, or on one far off.
   if (random_() % 3 == 0) {
     if (random_() % 2 == 0) {
-      platform::deliverDoubleClick(s.form1.planetSprites(1 + static_cast<int>(random_() % 100)));
+      platform::deliverDoubleClick(
+          s.mainWindow.planetSprites(1 + static_cast<int>(random_() % 100)));
     } else {
-      platform::deliverDoubleClick(s.form1.shipSprites(1 + static_cast<int>(random_() % 50)));
+      platform::deliverDoubleClick(s.mainWindow.shipSprites(1 + static_cast<int>(random_() % 50)));
     }
     return;
   }
@@ -223,8 +224,8 @@ void HeadlessPlayer::useTheDialogs() {
     list.setSelectedIndex(count == 0 ? -1 : static_cast<int>(random_() % (count + 1)) - 1);
   };
   const std::vector<std::string> before = w.Hold.items();
-  cargo::PlanetDialog& planet = s.game.Form2;
-  cargo::TradeDialog& trade = s.game.Form4;
+  cargo::PlanetDialog& planet = s.game.planetDialog;
+  cargo::TradeDialog& trade = s.game.tradeDialog;
   switch (random_() % 5) {
     case 0:
       if (!planet.loaded()) return;
@@ -262,12 +263,12 @@ void HeadlessPlayer::useTheDialogs() {
 void HeadlessPlayer::flyFar() {
   Session& s = *session_;
   const int turns = static_cast<int>(random_() % 8);
-  for (int k = 0; k < turns; ++k) platform::deliverKeyDown(s.form1, keys::kRight, 0);
+  for (int k = 0; k < turns; ++k) platform::deliverKeyDown(s.mainWindow, keys::kRight, 0);
   const std::array speedKeys = {keys::kF1, keys::kPadPlus, keys::kPadMinus};
-  platform::deliverKeyDown(s.form1, speedKeys[random_() % speedKeys.size()], 0);
+  platform::deliverKeyDown(s.mainWindow, speedKeys[random_() % speedKeys.size()], 0);
   const int thrusts = static_cast<int>(random_() % 60);
   for (int k = 0; k < thrusts; ++k) {
-    platform::deliverKeyDown(s.form1, random_() % 4 == 0 ? keys::kDown : keys::kUp, 0);
+    platform::deliverKeyDown(s.mainWindow, random_() % 4 == 0 ? keys::kDown : keys::kUp, 0);
     s.sim.runFor(static_cast<double>(random_() % 80));
   }
 }
@@ -275,7 +276,7 @@ void HeadlessPlayer::flyFar() {
 void HeadlessPlayer::check() {
   Session& s = *session_;
   core::World& w = s.world;
-  screens::MainWindow& f = s.form1;
+  screens::MainWindow& f = s.mainWindow;
   for (int i = 1; i <= w.ShipCount; ++i) {
     if (w.ShipFiring[i] != f.fireTimers.exists(i)) broken("ShipFiring differs from its timer");
     if (w.ShipHeading[i] < 0 || w.ShipHeading[i] > 7) broken("a ship's heading left 0..7");
