@@ -1,7 +1,4 @@
 #include "screens/sensors_window.h"
-#include "rulebook/limits.h"
-
-#include <cmath>
 
 #include "numbers/numbers.h"
 #include "rulebook/races.h"
@@ -75,14 +72,12 @@ void SensorsWindow::placeElements() {
 void SensorsWindow::updateEnergyBar() {
   // A negative value is replaced by "0"; that assignment runs this update to its end first.
   if (numbers::textNumber(energyReadout.text()) < 0) energyReadout.setText("0");
-  energyFill.setWidth(barStrip.width() * numbers::textNumber(energyReadout.text()) /
-                      rulebook::kFullScale);
+  energyBar.show(numbers::textNumber(energyReadout.text()));
 }
 
 void SensorsWindow::updateDamageBar() {
   if (numbers::textNumber(damageReadout.text()) < 0) damageReadout.setText("0");
-  damageFill.setWidth(std::floor(barStrip.width() * numbers::textNumber(damageReadout.text()) /
-                                 rulebook::kFullScale));
+  damageBar.show(numbers::textNumber(damageReadout.text()));
 }
 
 void SensorsWindow::stepLight() {

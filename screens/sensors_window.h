@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "screens/value_bar.h"
 
 namespace screens {
 
@@ -24,6 +25,10 @@ class SensorsWindow : public platform::Window {
   platform::DrawingArea barStrip{"Picture1"};  // the strip holding both bars
   platform::Shape energyFill{"Shape1"};
   platform::Shape damageFill{"Shape2"};
+  // Both bars are out of 2000 across the strip; the damage bar's fill keeps whole twips.
+  ValueBar energyBar{{.fill = energyFill, .frame = barStrip}};
+  ValueBar damageBar{
+      {.fill = damageFill, .frame = barStrip}, rulebook::kFullScale, ValueBar::Widths::kWholeTwips};
   std::array<platform::Shape, 10> lights{platform::Shape("Light", 0), platform::Shape("Light", 1),
                                          platform::Shape("Light", 2), platform::Shape("Light", 3),
                                          platform::Shape("Light", 4), platform::Shape("Light", 5),
