@@ -7,7 +7,7 @@ namespace cargo {
 void DialogOpening::openPlanet(int planet, const platform::Picture& picture) {
   planetDialog_.show();
   transfers_.showPlanet(planet);
-  planetDialog_.Image1.setPicture(picture);
+  planetDialog_.planetPicture.setPicture(picture);
   planetDialog_.platform().activateWindow(planetDialog_);
 }
 

@@ -10,23 +10,26 @@ PlanetDialog::PlanetDialog(platform::Platform& platform) : Window(platform, "For
   setRect({5715, 4830, 5025, 2415});
   setFrameStyle(platform::FrameStyle::kToolWindow);
   const screens::LayoutTable rows = {
-      {.control = Image1, .rect = {105, 210, 1200, 1200}},
-      {.control = Combo1, .rect = {1365, 420, 2430, 645}, .tabIndex = 0},
-      {.control = Label2,
+      {.control = planetPicture, .rect = {105, 210, 1200, 1200}},
+      {.control = holdList, .rect = {1365, 420, 2430, 645}, .tabIndex = 0},
+      {.control = beamDownArrow,
        .rect = {3885, 630, 330, 435},
        .caption = kDownArrow,
        .font = &kArrowFont},
-      {.control = Combo2, .rect = {1365, 1155, 2430, 645}, .tabIndex = 1},
-      {.control = Label3, .rect = {3885, 1155, 330, 435}, .caption = kUpArrow, .font = &kArrowFont},
+      {.control = planetCargoList, .rect = {1365, 1155, 2430, 645}, .tabIndex = 1},
+      {.control = beamUpArrow,
+       .rect = {3885, 1155, 330, 435},
+       .caption = kUpArrow,
+       .font = &kArrowFont},
   };
   screens::placeRows(*this, rows);
-  Image1.setStretch(true);
-  for (platform::Label* arrow : {&Label2, &Label3}) dialogText(*arrow);
+  planetPicture.setStretch(true);
+  for (platform::Label* arrow : {&beamDownArrow, &beamUpArrow}) dialogText(*arrow);
   // Closing destroys the dialog with its lists and picture: it comes back empty.
   onUnload = [this] {
-    Combo1.clear();
-    Combo2.clear();
-    Image1.setPicture({});
+    holdList.clear();
+    planetCargoList.clear();
+    planetPicture.setPicture({});
   };
 }
 

@@ -1,4 +1,4 @@
-// The Trade dialog (Form4): the player's hold beside the cargo of the ship traded with; "Sell"
+// The Trade dialog: the player's hold beside the cargo of the ship traded with; "Sell"
 // sells the selected hold item to the ship, "Buy" buys the selected ship item. The dialog
 // owns the number of the ship it trades with.
 #pragma once
@@ -12,17 +12,17 @@ class TradeDialog : public platform::Window {
  public:
   explicit TradeDialog(platform::Platform& platform);
 
-  // The ship traded with from now on (its number also kept in the hidden Label1).
+  // The ship traded with from now on (its number also kept in a hidden label).
   void tradeWith(int ship);
   // The ship traded with; 0 before a ship is chosen.
   int ship() const { return ship_; }
 
-  platform::ListBox List1{"List1"};       // the player's hold
-  platform::ListBox List2{"List2"};       // the cargo of the ship traded with
-  platform::Button Command1{"Command1"};  // "Sell"
-  platform::Button Command3{"Command3"};  // "Trade": does nothing
-  platform::Button Command2{"Command2"};  // "Buy"
-  platform::Label Label1{"Label1"};       // hidden: the ship's number
+  platform::ListBox holdList{"List1"};
+  platform::ListBox shipCargoList{"List2"};
+  platform::Button sellButton{"Command1"};
+  platform::Button tradeButton{"Command3"};  // does nothing
+  platform::Button buyButton{"Command2"};
+  platform::Label shipNumber{"Label1"};  // hidden
 
  private:
   int ship_ = 0;

@@ -38,8 +38,8 @@ void Transfers::TradeBuy(const std::string& item, int ship) {
 }
 
 void Transfers::Trade(int ship) {
-  refill(tradeDialog_, tradeDialog_.List1, tables_.Hold);
-  refill(tradeDialog_, tradeDialog_.List2, tables_.ShipCargo.of(ship));
+  refill(tradeDialog_, tradeDialog_.holdList, tables_.Hold);
+  refill(tradeDialog_, tradeDialog_.shipCargoList, tables_.ShipCargo.of(ship));
 }
 
 void Transfers::showPlanet(int planet) {
@@ -50,8 +50,8 @@ void Transfers::showPlanet(int planet) {
 
 void Transfers::planetListRefresh() {
   const int planet = currentPlanet();
-  refill(planetDialog_, planetDialog_.Combo1, tables_.Hold);
-  refill(planetDialog_, planetDialog_.Combo2, tables_.PlanetCargo.of(planet));
+  refill(planetDialog_, planetDialog_.holdList, tables_.Hold);
+  refill(planetDialog_, planetDialog_.planetCargoList, tables_.PlanetCargo.of(planet));
 }
 
 }  // namespace cargo

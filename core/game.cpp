@@ -11,44 +11,53 @@ constexpr int kSensorsGapPixels = 8;
 
 Game::Game(platform::Platform& host, std::optional<double> worldSeed)
     : platform_(host),
-      Startup_(host),
-      Form1_(host),
-      Form3_(host),
-      Form2_(host),
-      Form4_(host),
+      startupScreen_(host),
+      mainWindow_(host),
+      sensorsWindow_(host),
+      planetDialog_(host),
+      tradeDialog_(host),
       sensors_(otherShips_, player_, world_.SensorTarget,
-               {Form1_.EP8, Form1_.FSA, Form1_.RB, Form1_.NoImage}, Form1_.Timer3, Form3_),
+               {mainWindow_.playerSprite, mainWindow_.shipSprites, mainWindow_.starbaseSprites,
+                mainWindow_.noImage},
+               mainWindow_.sensorAreaTimer, sensorsWindow_),
       status_(player_, bases_, platform_,
-              {Form1_.statusGauges(), Form1_.EP8, Form1_.RB, Form1_.Expl, Form1_.NoImage, Form1_,
-               Form3_},
+              {mainWindow_.statusGauges(), mainWindow_.playerSprite, mainWindow_.starbaseSprites,
+               mainWindow_.explosionPictures, mainWindow_.noImage, mainWindow_, sensorsWindow_},
               sensors_),
-      hostile_(otherShips_, Rnd_, Form1_, Form1_.FerengiFire),
+      hostile_(otherShips_, Rnd_, mainWindow_, mainWindow_.fireTimers),
       view_(stars_, planets_, bases_, otherShips_, player_, world_.ChartScale, platform_,
-            {Form1_, Form1_.Picture1, Form1_.Picture2, Form1_.EP8, Form1_.RB, Form1_.Planet,
-             Form1_.FSA, Form1_.Target},
+            {mainWindow_, mainWindow_.view, mainWindow_.starChart, mainWindow_.playerSprite,
+             mainWindow_.starbaseSprites, mainWindow_.planetSprites, mainWindow_.shipSprites,
+             mainWindow_.phaserCrosshair},
             hostile_),
-      ships_(otherShips_, Rnd_, {Form1_.FSA, Form1_.FerengiExplosion, Form1_.Expl, Form1_.ShipSets},
+      ships_(otherShips_, Rnd_,
+             {mainWindow_.shipSprites, mainWindow_.explosionTimers, mainWindow_.explosionPictures,
+              mainWindow_.shipPictureSets},
              view_, sensors_),
       weapons_(player_, otherShips_, torpedoes_, world_.HitAnimActive, platform_,
-               {Form1_, Form1_.Picture1, Form1_.EP8, Form1_.Target, Form1_.TTarget, Form1_.FSA,
-                Form1_.Expo, Form1_.Tpd, Form1_.Timer4, Form1_.FerengiFire, Form1_.FerengiExplosion,
-                Form1_.Explosion, Form1_.Expl, Form1_.NoImage},
+               {mainWindow_, mainWindow_.view, mainWindow_.playerSprite,
+                mainWindow_.phaserCrosshair, mainWindow_.torpedoCrosshair, mainWindow_.shipSprites,
+                mainWindow_.hitSprites, mainWindow_.torpedoSprites, mainWindow_.hitAnimationTimer,
+                mainWindow_.fireTimers, mainWindow_.explosionTimers, mainWindow_.hitPictures,
+                mainWindow_.explosionPictures, mainWindow_.noImage},
                status_, sensors_, hostile_),
       helm_(player_, world_.AutoActivate, platform_,
-            {Form1_.Timer2, Form1_.EP8, Form1_.ShipSets, Form1_.Picture1, Form1_.Picture2,
-             Form1_.Label4, Form1_.Label1, Form1_.Option1, Form1_.HScroll1, Form1_.Option2,
-             Form1_.HScroll2, Form1_.Check1},
+            {mainWindow_.shipStepTimer, mainWindow_.playerSprite, mainWindow_.shipPictureSets,
+             mainWindow_.view, mainWindow_.starChart, mainWindow_.speedReadout,
+             mainWindow_.speedCopy, mainWindow_.impulseOption, mainWindow_.impulseSlider,
+             mainWindow_.warpOption, mainWindow_.warpSlider, mainWindow_.autoActivateBox},
             view_, ships_, weapons_, sensors_, status_),
       setup_({player_, stars_, planets_, bases_, otherShips_, goods_, world_.ChartScale,
               world_.AutoActivate},
              Rnd_, platform_,
-             {Form1_, Form1_.Picture1, Form1_.Check1, Form1_.Planet, Form1_.PTyp, Form1_.FSA,
-              Form1_.ShipSets, Form1_.RB},
+             {mainWindow_, mainWindow_.view, mainWindow_.autoActivateBox, mainWindow_.planetSprites,
+              mainWindow_.planetPictures, mainWindow_.shipSprites, mainWindow_.shipPictureSets,
+              mainWindow_.starbaseSprites},
              worldSeed, status_, helm_),
-      pause_(platform_, Form1_, Form3_),
-      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, Form1_.SetPlanetInfo, Form2_,
-                 Form4_),
-      dialogs_(transfers_, Form2_, Form4_) {
+      pause_(platform_, mainWindow_, sensorsWindow_),
+      transfers_({goods_.Hold, goods_.PlanetCargo, goods_.ShipCargo}, mainWindow_.planetCopy,
+                 planetDialog_, tradeDialog_),
+      dialogs_(transfers_, planetDialog_, tradeDialog_) {
   wireMainWindow();
   wireSprites();
   wireSpeedPanel();
@@ -56,97 +65,105 @@ Game::Game(platform::Platform& host, std::optional<double> worldSeed)
 }
 
 void Game::wireMainWindow() {
-  Form1_.onLoad = [this] { setup_.run(); };
-  Form1_.onUnload = [this] { exit(); };
-  Form1_.Command5.onClick = [this] { pause_.run(); };
-  Form1_.onKeyDown = [this](int& keyCode, int& shift) {
+  mainWindow_.onLoad = [this] { setup_.run(); };
+  mainWindow_.onUnload = [this] { exit(); };
+  mainWindow_.pauseButton.onClick = [this] { pause_.run(); };
+  mainWindow_.onKeyDown = [this](int& keyCode, int& shift) {
     helm_.KeyDown(keyCode, shift);
     keyCode = 0;
     shift = 0;
   };
-  Form1_.onKeyUp = [this](int& keyCode, int& shift) {
+  mainWindow_.onKeyUp = [this](int& keyCode, int& shift) {
     weapons_.KeyUp(keyCode, shift);
     keyCode = 0;
     shift = 0;
   };
-  Form1_.Timer1.onTick = [this] { status_.regenerate(); };
-  Form1_.Timer2.onTick = [this] { ships_.step(); };
-  Form1_.Timer4.onTick = [this] { weapons_.hitAnimationTick(); };
-  Form1_.Timer5.onTick = [this] { status_.statusRefresh(); };
-  Form1_.FerengiFire.setElementSetup([this](platform::Timer& timer, int i) {
+  mainWindow_.regenerationTimer.onTick = [this] { status_.regenerate(); };
+  mainWindow_.shipStepTimer.onTick = [this] { ships_.step(); };
+  mainWindow_.hitAnimationTimer.onTick = [this] { weapons_.hitAnimationTick(); };
+  mainWindow_.statusRefreshTimer.onTick = [this] { status_.statusRefresh(); };
+  mainWindow_.fireTimers.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.fireTick(i); };
   });
-  Form1_.FerengiExplosion.setElementSetup([this](platform::Timer& timer, int i) {
+  mainWindow_.explosionTimers.setElementSetup([this](platform::Timer& timer, int i) {
     timer.onTick = [this, i] { weapons_.explosionTick(i); };
   });
-  Form1_.Picture5.onMouseUp = [this](int, int, double x, double) { status_.powerBarRelease(x); };
-  Form1_.VScroll1.onChange = [this] {
-    world_.ChartScale = static_cast<std::int16_t>(Form1_.VScroll1.value());
-    Form1_.Picture2.clear();
+  mainWindow_.powerFrame.onMouseUp = [this](int, int, double x, double) {
+    status_.powerBarRelease(x);
+  };
+  mainWindow_.chartZoom.onChange = [this] {
+    world_.ChartScale = static_cast<std::int16_t>(mainWindow_.chartZoom.value());
+    mainWindow_.starChart.clear();
     view_.ZRedraw();
   };
-  Form1_.VScroll1.onScroll = [this] { view_.ZRedraw(); };
-  Form1_.redraw = [this] { view_.ZRedraw(); };
-  Form1_.about = [this] { Startup_.about(); };
+  mainWindow_.chartZoom.onScroll = [this] { view_.ZRedraw(); };
+  mainWindow_.redraw = [this] { view_.ZRedraw(); };
+  mainWindow_.about = [this] { startupScreen_.about(); };
   // The Game menu's commands end the game as closing the main window does.
-  Form1_.Beenden.onClick = [this] { ::platform::deliverClose(Form1_); };
-  Form1_.Neu.onClick = [this] { newGame(); };
+  mainWindow_.exitCommand.onClick = [this] { ::platform::deliverClose(mainWindow_); };
+  mainWindow_.newCommand.onClick = [this] { newGame(); };
 }
 
 void Game::wireSprites() {
-  Form1_.EP8.onClick = [this] { sensors_.showOwnShip(); };
-  Form1_.FSA.setElementSetup([this](platform::Image& ship, int i) {
+  mainWindow_.playerSprite.onClick = [this] { sensors_.showOwnShip(); };
+  mainWindow_.shipSprites.setElementSetup([this](platform::Image& ship, int i) {
     ship.onClick = [this, i] { sensors_.showShip(i); };
     ship.onDblClick = [this, i] { dialogs_.openTrade(i); };
   });
-  Form1_.Planet.setElementSetup([this](platform::Image& planet, int k) {
+  mainWindow_.planetSprites.setElementSetup([this](platform::Image& planet, int k) {
     planet.onClick = [this] { sensors_.clickPlanet(); };
-    planet.onDblClick = [this, k] { dialogs_.openPlanet(k, Form1_.Planet(k).picture()); };
+    planet.onDblClick = [this, k] {
+      dialogs_.openPlanet(k, mainWindow_.planetSprites(k).picture());
+    };
   });
-  Form1_.RB.setElementSetup([this](platform::Image& base, int k) {
+  mainWindow_.starbaseSprites.setElementSetup([this](platform::Image& base, int k) {
     base.onClick = [this, k] { sensors_.showStarbase(k); };
   });
 }
 
 void Game::wireSpeedPanel() {
-  Form1_.HScroll1.onGotFocus = [this] { Form1_.Option1.setSelected(true); };
-  Form1_.HScroll2.onGotFocus = [this] { Form1_.Option2.setSelected(true); };
-  Form1_.HScroll1.onChange = [this] { helm_.impulseChanged(); };
-  Form1_.HScroll2.onChange = [this] { helm_.warpChanged(); };
-  Form1_.Command1.onClick = [this] { helm_.activate(); };
-  Form1_.Check1.onClick = [this] { helm_.autoActivateClicked(); };
+  mainWindow_.impulseSlider.onGotFocus = [this] { mainWindow_.impulseOption.setSelected(true); };
+  mainWindow_.warpSlider.onGotFocus = [this] { mainWindow_.warpOption.setSelected(true); };
+  mainWindow_.impulseSlider.onChange = [this] { helm_.impulseChanged(); };
+  mainWindow_.warpSlider.onChange = [this] { helm_.warpChanged(); };
+  mainWindow_.activateButton.onClick = [this] { helm_.activate(); };
+  mainWindow_.autoActivateBox.onClick = [this] { helm_.autoActivateClicked(); };
 }
 
 void Game::wireCargo() {
-  Form2_.Label2.onClick = [this] { transfers_.BeamDown(Form2_.Combo1.selectedText()); };
-  Form2_.Label3.onClick = [this] { transfers_.BeamUp(Form2_.Combo2.selectedText()); };
-  Form4_.Command1.onClick = [this] {
-    transfers_.TradeSell(Form4_.List1.selectedText(), Form4_.ship());
+  planetDialog_.beamDownArrow.onClick = [this] {
+    transfers_.BeamDown(planetDialog_.holdList.selectedText());
   };
-  Form4_.Command2.onClick = [this] {
-    transfers_.TradeBuy(Form4_.List2.selectedText(), Form4_.ship());
+  planetDialog_.beamUpArrow.onClick = [this] {
+    transfers_.BeamUp(planetDialog_.planetCargoList.selectedText());
+  };
+  tradeDialog_.sellButton.onClick = [this] {
+    transfers_.TradeSell(tradeDialog_.holdList.selectedText(), tradeDialog_.ship());
+  };
+  tradeDialog_.buyButton.onClick = [this] {
+    transfers_.TradeBuy(tradeDialog_.shipCargoList.selectedText(), tradeDialog_.ship());
   };
 }
 
 void Game::Main() {
-  Startup_.show();
+  startupScreen_.show();
   platform_.yield();
-  Form1_.load();
+  mainWindow_.load();
   platform_.yield();
-  Form3_.load();
+  sensorsWindow_.load();
   platform_.yield();
-  Startup_.unload();
-  Form1_.show();
-  Form3_.show();
-  platform_.placeBeside(Form3_, Form1_, kSensorsGapPixels);
+  startupScreen_.unload();
+  mainWindow_.show();
+  sensorsWindow_.show();
+  platform_.placeBeside(sensorsWindow_, mainWindow_, kSensorsGapPixels);
   // The player's first keys go to the helm.
-  platform_.activateWindow(Form1_);
-  Form1_.Picture1.setFocus();
+  platform_.activateWindow(mainWindow_);
+  mainWindow_.view.setFocus();
 }
 
 void Game::newGame() {
   // The only new game there is: the program's start, with its startup screen and a new world.
-  if (platform_.startProgramAgain()) ::platform::deliverClose(Form1_);
+  if (platform_.startProgramAgain()) ::platform::deliverClose(mainWindow_);
 }
 
 void Game::exit() {

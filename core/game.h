@@ -53,11 +53,11 @@ class Game {
   platform::Platform& platform_;
   platform::Random Rnd_;
   World world_;
-  screens::StartupScreen Startup_;
-  screens::MainWindow Form1_;
-  screens::SensorsWindow Form3_;
-  cargo::PlanetDialog Form2_;
-  cargo::TradeDialog Form4_;
+  screens::StartupScreen startupScreen_;
+  screens::MainWindow mainWindow_;
+  screens::SensorsWindow sensorsWindow_;
+  cargo::PlanetDialog planetDialog_;
+  cargo::TradeDialog tradeDialog_;
 
   // The world's parts, each handed to the rules that read or write it.
   PlayerShip& player_ = world_;

@@ -1,5 +1,5 @@
-// The other ships: the ship step of every Timer2 tick and thrust (destruction, recovery by
-// race, random speed and turns, movement, then the view refresh).
+// The other ships: the step run at every tick of the ship step timer, and thrust (destruction,
+// recovery by race, random speed and turns, movement, then the view refresh).
 #pragma once
 
 #include <vector>

@@ -3,8 +3,9 @@
 namespace screens {
 
 void AlertDisplay::clickAlert(int k) {
-  if (k < 0 || k >= static_cast<int>(Label2.size())) return;
-  AlertState.setBorder(Label2[static_cast<std::size_t>(k)].backColor(), AlertState.borderPixels());
+  if (k < 0 || k >= static_cast<int>(alertButtons.size())) return;
+  alertFrame.setBorder(alertButtons[static_cast<std::size_t>(k)].backColor(),
+                       alertFrame.borderPixels());
 }
 
 void AlertDisplay::SetAlert(int x) {

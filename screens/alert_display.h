@@ -17,10 +17,10 @@ class AlertDisplay {
   // Turns the frame to the colour of button 2 - x: 2 red, 1 yellow, 0 normal.
   void SetAlert(int x);
 
-  platform::Shape AlertState{"AlertState"};  // the frame round the view
+  platform::Shape alertFrame{"AlertState"};  // the frame round the view
   // Alert buttons: red, yellow, normal.
-  std::array<platform::Label, 3> Label2{platform::Label("Label2", 0), platform::Label("Label2", 1),
-                                        platform::Label("Label2", 2)};
+  std::array<platform::Label, 3> alertButtons{
+      platform::Label("Label2", 0), platform::Label("Label2", 1), platform::Label("Label2", 2)};
 };
 
 }  // namespace screens

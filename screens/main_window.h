@@ -44,8 +44,8 @@ class MainWindow : public platform::Window, public AlertDisplay, public PanelAre
   StatusGauges statusGauges();
 
   // Panel toggles: the shields button and the options button.
-  void clickKommunikation();
-  void clickEnergie();
+  void clickShieldsToggle();
+  void clickOptionsToggle();
   void applyShieldsRule() override;
 
   // Runs the view refresh; the game installs it.
@@ -54,107 +54,112 @@ class MainWindow : public platform::Window, public AlertDisplay, public PanelAre
   std::function<void()> about;
 
   // Top strip.
-  platform::Label Label4{"Label4"};            // speed readout
-  platform::Button Command5{"Command5"};       // "Pause"
-  platform::Label Label5{"Label5"};            // energy number
-  platform::Shape Shape2{"Shape2"};            // energy fill
-  platform::Shape Shape1{"Shape1"};            // energy bar frame
-  platform::Label Label3{"Label3"};            // damage number
-  platform::Shape Shape4{"Shape4"};            // damage fill
-  platform::Shape Shape3{"Shape3"};            // damage bar frame
-  platform::DrawingArea Picture5{"Picture5"};  // phaser power bar
-  platform::Shape Shape6{"Shape6"};            // energy marker on the power bar
-  platform::Label Label8{"Label8"};            // phaser power number
-  platform::Shape Shape5{"Shape5"};            // phaser power fill
+  platform::Label speedReadout{"Label4"};
+  platform::Button pauseButton{"Command5"};  // "Pause"
+  platform::Label energyNumber{"Label5"};
+  platform::Shape energyFill{"Shape2"};
+  platform::Shape energyFrame{"Shape1"};
+  platform::Label damageNumber{"Label3"};
+  platform::Shape damageFill{"Shape4"};
+  platform::Shape damageFrame{"Shape3"};
+  platform::DrawingArea powerFrame{"Picture5"};  // the phaser power bar; a click sets the power
+  platform::Shape energyMark{"Shape6"};          // the player's energy on the power bar
+  platform::Label powerNumber{"Label8"};
+  platform::Shape powerFill{"Shape5"};
 
   // The numbered bars: energy and damage out of 2000, the phaser power out of 500.
-  ValueBar energyBar{{.fill = Shape2, .frame = Shape1, .number = &Label5, .numberGap = kNumberGap}};
-  ValueBar damageBar{{.fill = Shape4, .frame = Shape3, .number = &Label3, .numberGap = kNumberGap}};
-  ValueBar powerBar{{.fill = Shape5, .frame = Picture5, .number = &Label8}, rulebook::kPowerScale};
+  ValueBar energyBar{
+      {.fill = energyFill, .frame = energyFrame, .number = &energyNumber, .numberGap = kNumberGap}};
+  ValueBar damageBar{
+      {.fill = damageFill, .frame = damageFrame, .number = &damageNumber, .numberGap = kNumberGap}};
+  ValueBar powerBar{{.fill = powerFill, .frame = powerFrame, .number = &powerNumber},
+                    rulebook::kPowerScale};
 
   // The view; its alert frame and the alert buttons belong to the alert display.
-  platform::DrawingArea Picture1{"Picture1"};
+  platform::DrawingArea view{"Picture1"};
 
   // Inside the view.
-  platform::Image RB0{"RB", 0};          // holds the starbase picture; template of the starbases
-  platform::Image FSA0{"FSA", 0};        // template of the ship sprites
-  platform::Image Expo0{"Expo", 0};      // template of the phaser hit sprite
-  platform::Image Tpd0{"Tpd", 0};        // template of the torpedo sprites
-  platform::Label TTarget{"TTarget"};    // torpedo crosshair
-  platform::Label Target{"Target"};      // phaser crosshair
-  platform::Label Sensor{"Sensor"};      // invisible click area, removed after five seconds
-  platform::Image Planet0{"Planet", 0};  // template of the planet sprites
-  platform::Image RB1{"RB", 1};          // starbase 1's sprite
-  platform::Image EP8{"EP", 8};          // the player's ship
+  // Templates of the sprites made during play; the starbases' template holds their picture.
+  platform::Image starbaseTemplate{"RB", 0};
+  platform::Image shipTemplate{"FSA", 0};
+  platform::Image hitTemplate{"Expo", 0};
+  platform::Image torpedoTemplate{"Tpd", 0};
+  platform::Label torpedoCrosshair{"TTarget"};
+  platform::Label phaserCrosshair{"Target"};
+  platform::Label sensorClickArea{"Sensor"};  // invisible click area, removed after five seconds
+  platform::Image planetTemplate{"Planet", 0};
+  platform::Image firstStarbaseSprite{"RB", 1};  // laid out with the window, not made in play
+  platform::Image playerSprite{"EP", 8};
 
-  platform::ControlSet<platform::Image> FSA{FSA0};
-  platform::ControlSet<platform::Image> Planet{Planet0};
-  platform::ControlSet<platform::Image> RB{RB0};
-  platform::ControlSet<platform::Image> Expo{Expo0};
-  platform::ControlSet<platform::Image> Tpd{Tpd0};
+  platform::ControlSet<platform::Image> shipSprites{shipTemplate};
+  platform::ControlSet<platform::Image> planetSprites{planetTemplate};
+  platform::ControlSet<platform::Image> starbaseSprites{starbaseTemplate};
+  platform::ControlSet<platform::Image> hitSprites{hitTemplate};
+  platform::ControlSet<platform::Image> torpedoSprites{torpedoTemplate};
 
   // Panel area.
-  platform::DrawingArea Picture2{"Picture2"};      // star chart
-  platform::DrawingArea Picture3{"Picture3"};      // shields panel
-  platform::Label Schildstaerke{"Schildstaerke"};  // the shields panel's title
-  platform::ScrollBar Schilde{"Schilde", false};
-  platform::CheckBox Check2{"Check2"};
-  platform::ScrollBar HScroll4{"HScroll4", false};  // holds the phaser power, always hidden
-  platform::DrawingArea Picture4{"Picture4"};       // options panel
-  platform::CheckBox Check1{"Check1"};              // apply speed slider changes at once
-  platform::ScrollBar VScroll1{"VScroll1", true};   // chart zoom
-  platform::Button Kommunikation{"Kommunikation"};  // shields toggle, despite its name
-  platform::Button Energie{"Energie"};              // options toggle
+  platform::DrawingArea starChart{"Picture2"};
+  platform::DrawingArea shieldsPanel{"Picture3"};
+  platform::Label shieldsTitle{"Schildstaerke"};
+  platform::ScrollBar shieldsSlider{"Schilde", false};
+  platform::CheckBox shieldsOnBox{"Check2"};         // "Aktiviert"; no rule reads it
+  platform::ScrollBar powerCopy{"HScroll4", false};  // holds the phaser power, always hidden
+  platform::DrawingArea optionsPanel{"Picture4"};
+  platform::CheckBox autoActivateBox{"Check1"};  // apply speed slider changes at once
+  platform::ScrollBar chartZoom{"VScroll1", true};
+  platform::Button shieldsToggle{"Kommunikation"};
+  platform::Button optionsToggle{"Energie"};
 
   // Speed group.
-  platform::GroupBox Frame1{"Frame1"};
-  platform::OptionButton Option1{"Option1"};        // impulse
-  platform::ScrollBar HScroll1{"HScroll1", false};  // impulse slider
-  platform::OptionButton Option2{"Option2"};        // warp
-  platform::ScrollBar HScroll2{"HScroll2", false};  // warp slider
-  platform::Button Command1{"Command1"};            // "Activate"
-  platform::Button Command2{"Command2"};            // "Deactivate", no action
+  platform::GroupBox speedGroup{"Frame1"};
+  platform::OptionButton impulseOption{"Option1"};
+  platform::ScrollBar impulseSlider{"HScroll1", false};
+  platform::OptionButton warpOption{"Option2"};
+  platform::ScrollBar warpSlider{"HScroll2", false};
+  platform::Button activateButton{"Command1"};
+  platform::Button deactivateButton{"Command2"};  // no action
 
-  // Hidden setters: setting the text runs the owner's reaction.
-  platform::Label Label1{"Label1"};                // speed
-  platform::Label Label6{"Label6"};                // energy
-  platform::Label Label7{"Label7"};                // damage
-  platform::Label SetPlanetInfo{"SetPlanetInfo"};  // the Planet dialog's planet number
+  // Hidden copies of values the window has always kept: their owners write them, nothing reads
+  // them back.
+  platform::Label speedCopy{"Label1"};
+  platform::Label energyCopy{"Label6"};
+  platform::Label damageCopy{"Label7"};
+  platform::Label planetCopy{"SetPlanetInfo"};  // the Planet dialog's planet number
 
   // Timers.
-  platform::Timer Timer1{"Timer1", 250, true};   // regeneration
-  platform::Timer Timer2{"Timer2", 125, true};   // ship step
-  platform::Timer Timer3{"Timer3", 5000, true};  // ends the Sensor click area
-  platform::Timer Timer4{"Timer4", 125, false};  // phaser hit animation
-  platform::Timer Timer5{"Timer5", 1500, true};  // status refresh
-  // Despite their names, the fire and explosion timers serve the ships of every race: element
-  // i belongs to ship i.
-  platform::Timer FerengiFire0{"FerengiFire", 1000, false, 0};
-  platform::Timer FerengiExplosion0{"FerengiExplosion", 250, false, 0};
-  platform::ControlSet<platform::Timer> FerengiFire{FerengiFire0};
-  platform::ControlSet<platform::Timer> FerengiExplosion{FerengiExplosion0};
+  platform::Timer regenerationTimer{"Timer1", 250, true};
+  platform::Timer shipStepTimer{"Timer2", 125, true};
+  platform::Timer sensorAreaTimer{"Timer3", 5000, true};  // ends the Sensor click area
+  platform::Timer hitAnimationTimer{"Timer4", 125, false};
+  platform::Timer statusRefreshTimer{"Timer5", 1500, true};
+  // The fire and explosion timers of the other ships, of every race: element i belongs to
+  // ship i.
+  platform::Timer fireTimerTemplate{"FerengiFire", 1000, false, 0};
+  platform::Timer explosionTimerTemplate{"FerengiExplosion", 250, false, 0};
+  platform::ControlSet<platform::Timer> fireTimers{fireTimerTemplate};
+  platform::ControlSet<platform::Timer> explosionTimers{explosionTimerTemplate};
 
   // Picture stores.
   // The ships' picture sets (FS, Cardi, kling, Romu, EP) by race code, one picture per
   // heading, named by the race table.
-  const std::vector<PictureStore> ShipSets = shipPictureSets();
-  PictureStore PTyp{"PTyp", 13};
-  PictureStore Expl{"Expl", rulebook::kExplosionFrames};
-  PictureStore Explosion{"Explosion", 3};
-  platform::Image NoImage{"NoImage"};  // the empty picture
+  const std::vector<PictureStore> shipPictureSets = loadShipPictureSets();
+  PictureStore planetPictures{"PTyp", 13};
+  PictureStore explosionPictures{"Expl", rulebook::kExplosionFrames};
+  PictureStore hitPictures{"Explosion", 3};
+  platform::Image noImage{"NoImage"};  // holds the empty picture
 
   // Menu.
-  platform::MenuItem Spiel{"Spiel", "Game"};
-  platform::MenuItem Neu{"Neu", "New"};
-  platform::MenuItem Beenden{"Beenden", "Exit"};
-  platform::MenuItem Hilfe{"Hilfe", "Help"};
-  platform::MenuItem Info{"Info", "About", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
+  platform::MenuItem gameMenu{"Spiel", "Game"};
+  platform::MenuItem newCommand{"Neu", "New"};
+  platform::MenuItem exitCommand{"Beenden", "Exit"};
+  platform::MenuItem helpMenu{"Hilfe", "Help"};
+  platform::MenuItem aboutCommand{"Info", "About", {platform::keys::kF1, 3}};  // Ctrl+Shift+F1
 
  private:
   // How far the energy and damage numbers stand left of their fill's end, in twips.
   static constexpr double kNumberGap = 20;
 
-  static std::vector<PictureStore> shipPictureSets();
+  static std::vector<PictureStore> loadShipPictureSets();
   void placeWindowElements();
   void placePowerBar();
   void placeView();

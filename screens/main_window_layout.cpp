@@ -26,7 +26,7 @@ constexpr ScrollRange kSpeedRange{0, 10, 1, 1};
 
 }  // namespace
 
-std::vector<PictureStore> MainWindow::shipPictureSets() {
+std::vector<PictureStore> MainWindow::loadShipPictureSets() {
   std::vector<PictureStore> sets;
   for (const rulebook::RaceRow& race : rulebook::kRaces)
     sets.emplace_back(std::string(race.pictureSet), rulebook::kHeadings);
@@ -53,47 +53,50 @@ void MainWindow::placeWindowElements() {
   const LayoutTable window = {
       // The top strip: each number before its fill, each fill before its frame, damage before
       // energy.
-      {.control = Label3,
+      {.control = damageNumber,
        .rect = {5880, 240, 0, 0},
        .font = &kSmallFont,
        .foreColor = kWhite,
        .transparent = true,
        .autoSize = true},
-      {.control = Shape4, .rect = {5880, 240, 0, 135}, .border = Outline{kWhite}, .fill = kRed},
-      {.control = Shape3, .rect = {5880, 240, 3135, 135}, .border = Outline{kWhite}},
-      {.control = Label5,
+      {.control = damageFill, .rect = {5880, 240, 0, 135}, .border = Outline{kWhite}, .fill = kRed},
+      {.control = damageFrame, .rect = {5880, 240, 3135, 135}, .border = Outline{kWhite}},
+      {.control = energyNumber,
        .rect = {5880, 120, 0, 0},
        .font = &kSmallFont,
        .foreColor = kBlack,
        .transparent = true,
        .autoSize = true},
-      {.control = Shape2,
+      {.control = energyFill,
        .rect = {5880, 120, 3135, 135},
        .border = Outline{kWhite},
        .fill = kGreen},
-      {.control = Shape1, .rect = {5880, 120, 3135, 135}, .border = Outline{kWhite}},
-      {.control = Label4, .rect = {240, 120, 2415, 255}, .foreColor = kWhite, .transparent = true},
-      {.control = Picture5,
+      {.control = energyFrame, .rect = {5880, 120, 3135, 135}, .border = Outline{kWhite}},
+      {.control = speedReadout,
+       .rect = {240, 120, 2415, 255},
+       .foreColor = kWhite,
+       .transparent = true},
+      {.control = powerFrame,
        .rect = {120, 480, 5655, 135},
        .tabIndex = 18,
        .backColor = kPowerBarBlue},
-      {.control = Command5, .rect = {4560, 120, 1215, 255}, .caption = "Pause", .tabIndex = 17},
+      {.control = pauseButton, .rect = {4560, 120, 1215, 255}, .caption = "Pause", .tabIndex = 17},
       // The alert frame, which the view covers but for a band around it, and the alert buttons
       // below.
-      {.control = AlertState, .rect = {105, 720, 5670, 5595}, .border = Outline{kGreen, 10}},
-      {.control = Label2[0],
+      {.control = alertFrame, .rect = {105, 720, 5670, 5595}, .border = Outline{kGreen, 10}},
+      {.control = alertButtons[0],
        .rect = {120, 6480, 1095, 255},
        .caption = "Red alert",
        .foreColor = kYellow,
        .backColor = kRed,
        .alignment = Alignment::kCenter},
-      {.control = Label2[1],
+      {.control = alertButtons[1],
        .rect = {1200, 6480, 1095, 255},
        .caption = "Yellow alert",
        .foreColor = kRed,
        .backColor = kYellow,
        .alignment = Alignment::kCenter},
-      {.control = Label2[2],
+      {.control = alertButtons[2],
        .rect = {2280, 6480, 1095, 255},
        .caption = "Normal",
        .foreColor = kBlack,
@@ -101,74 +104,78 @@ void MainWindow::placeWindowElements() {
        .alignment = Alignment::kCenter},
       // The panel area with its zoom bar and its toggles, each overlapping the panels by one
       // pixel.
-      {.control = VScroll1,
+      {.control = chartZoom,
        .rect = {9000, 480, 255, 3135},
        .tabIndex = 13,
        .range = ScrollRange{20, 300, 1, 1}},
-      {.control = Energie, .rect = {7200, 3600, 1335, 255}, .caption = "Optionen", .tabIndex = 11},
-      {.control = Picture4,
+      {.control = optionsToggle,
+       .rect = {7200, 3600, 1335, 255},
+       .caption = "Optionen",
+       .tabIndex = 11},
+      {.control = optionsPanel,
        .rect = kPanelRect,
        .tabIndex = 10,
        .backColor = kControlFace,
        .sunkenBorder = true,
        .visible = false},
-      {.control = Picture3,
+      {.control = shieldsPanel,
        .rect = kPanelRect,
        .tabIndex = 9,
        .backColor = kControlFace,
        .sunkenBorder = true,
        .visible = false},
-      {.control = Kommunikation,
+      {.control = shieldsToggle,
        .rect = {5880, 3600, 1335, 255},
        .caption = "Schilde",
        .tabIndex = 8},
-      {.control = Picture2,
+      {.control = starChart,
        .rect = kPanelRect,
        .tabIndex = 1,
        .backColor = kBlack,
        .sunkenBorder = true},
       // The view, and the speed group below the panel area.
-      {.control = Picture1,
+      {.control = view,
        .rect = {105, 735, 5670, 5580},
        .tabIndex = 0,
        .backColor = kBlack,
        .sunkenBorder = true},
-      {.control = Frame1, .rect = {5880, 4080, 3135, 1815}, .caption = "Speed"},
+      {.control = speedGroup, .rect = {5880, 4080, 3135, 1815}, .caption = "Speed"},
       // The hidden setters.
-      {.control = Label1, .visible = false},
-      {.control = Label6, .visible = false},
-      {.control = Label7, .visible = false},
-      {.control = SetPlanetInfo, .caption = "Label9", .visible = false},
+      {.control = speedCopy, .visible = false},
+      {.control = energyCopy, .visible = false},
+      {.control = damageCopy, .visible = false},
+      {.control = planetCopy, .caption = "Label9", .visible = false},
   };
   placeRows(*this, window);
-  VScroll1.setValue(40);
+  chartZoom.setValue(40);
   for (platform::Timer* timer :
-       {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &FerengiFire0, &FerengiExplosion0}) {
+       {&regenerationTimer, &shipStepTimer, &sensorAreaTimer, &hitAnimationTimer,
+        &statusRefreshTimer, &fireTimerTemplate, &explosionTimerTemplate}) {
     add(*timer);
   }
 }
 
 void MainWindow::placePowerBar() {
   const LayoutTable powerBarRows = {
-      {.control = Shape6, .rect = {0, 0, 15, 255}, .border = Outline{kRed}},
-      {.control = Label8,
+      {.control = energyMark, .rect = {0, 0, 15, 255}, .border = Outline{kRed}},
+      {.control = powerNumber,
        .caption = "0",
        .font = &kSmallFont,
        .foreColor = kRed,
        .transparent = true,
        .autoSize = true},
-      {.control = Shape5, .rect = {0, 0, 15, 135}, .border = Outline{kBlack}, .fill = kYellow},
+      {.control = powerFill, .rect = {0, 0, 15, 135}, .border = Outline{kBlack}, .fill = kYellow},
   };
-  placeRows(Picture5, powerBarRows);
+  placeRows(powerFrame, powerBarRows);
 }
 
 void MainWindow::placeView() {
-  const LayoutTable view = {
-      {.control = RB0, .rect = {-1560, 2760, 0, 0}, .visible = false},
-      {.control = FSA0, .rect = {1560, 3480, 0, 0}, .visible = false},
-      {.control = Expo0, .rect = {720, 2880, 0, 0}, .visible = false},
-      {.control = Tpd0, .rect = {2400, 1680, 0, 0}},
-      {.control = TTarget,
+  const LayoutTable viewRows = {
+      {.control = starbaseTemplate, .rect = {-1560, 2760, 0, 0}, .visible = false},
+      {.control = shipTemplate, .rect = {1560, 3480, 0, 0}, .visible = false},
+      {.control = hitTemplate, .rect = {720, 2880, 0, 0}, .visible = false},
+      {.control = torpedoTemplate, .rect = {2400, 1680, 0, 0}},
+      {.control = torpedoCrosshair,
        .rect = {2520, 240, 855, 615},
        .caption = kCrosshairGlyph,
        .font = &kCrosshairFont,
@@ -177,7 +184,7 @@ void MainWindow::placeView() {
        .visible = false},
       // The phaser crosshair's box is the area a shot hits: it keeps the size of the glyph it
       // was made for, 495 x 615, whatever the font, with the glyph in its middle.
-      {.control = Target,
+      {.control = phaserCrosshair,
        .rect = {2040, 240, 495, 615},
        .caption = kCrosshairGlyph,
        .font = &kCrosshairFont,
@@ -185,31 +192,32 @@ void MainWindow::placeView() {
        .transparent = true,
        .alignment = Alignment::kCenter,
        .visible = false},
-      {.control = Sensor, .rect = {240, 2880, 2295, 1335}, .transparent = true},
-      {.control = Planet0, .rect = {840, 1320, 0, 0}, .visible = false},
-      {.control = RB1, .rect = {960, 2520, 0, 0}},
-      {.control = EP8, .rect = {2400, 2280, 735, 615}},
+      {.control = sensorClickArea, .rect = {240, 2880, 2295, 1335}, .transparent = true},
+      {.control = planetTemplate, .rect = {840, 1320, 0, 0}, .visible = false},
+      {.control = firstStarbaseSprite, .rect = {960, 2520, 0, 0}},
+      {.control = playerSprite, .rect = {2400, 2280, 735, 615}},
   };
-  placeRows(Picture1, view);
+  placeRows(view, viewRows);
   // The starbases' template holds their picture, and takes its size.
-  RB0.setPicture(assets::pictureFor("RB"));
-  RB.addLayoutElement(1, RB1);
+  starbaseTemplate.setPicture(assets::pictureFor("RB"));
+  starbaseSprites.addLayoutElement(1, firstStarbaseSprite);
   // Sprites made during play stand behind the crosshairs and in front of the Sensor area, so
   // that a click on any of them reaches it also in the first seconds. Front to back: the hit
   // animation, the ships, the torpedoes, the planets, the starbases; within a set the lower
   // number stands in front.
-  Expo.placeNewElementsInFrontOf([this]() -> const platform::Control& {
-    return firstRunTimeSprite({&FSA, &Tpd, &Planet, &RB});
+  hitSprites.placeNewElementsInFrontOf([this]() -> const platform::Control& {
+    return firstRunTimeSprite({&shipSprites, &torpedoSprites, &planetSprites, &starbaseSprites});
   });
-  FSA.placeNewElementsInFrontOf([this]() -> const platform::Control& {
-    return firstRunTimeSprite({&Tpd, &Planet, &RB});
+  shipSprites.placeNewElementsInFrontOf([this]() -> const platform::Control& {
+    return firstRunTimeSprite({&torpedoSprites, &planetSprites, &starbaseSprites});
   });
-  Tpd.placeNewElementsInFrontOf([this]() -> const platform::Control& {
-    return firstRunTimeSprite({&Planet, &RB});
+  torpedoSprites.placeNewElementsInFrontOf([this]() -> const platform::Control& {
+    return firstRunTimeSprite({&planetSprites, &starbaseSprites});
   });
-  Planet.placeNewElementsInFrontOf(
-      [this]() -> const platform::Control& { return firstRunTimeSprite({&RB}); });
-  RB.placeNewElementsInFrontOf([this]() -> const platform::Control& { return Sensor; });
+  planetSprites.placeNewElementsInFrontOf(
+      [this]() -> const platform::Control& { return firstRunTimeSprite({&starbaseSprites}); });
+  starbaseSprites.placeNewElementsInFrontOf(
+      [this]() -> const platform::Control& { return sensorClickArea; });
 }
 
 const platform::Control& MainWindow::firstRunTimeSprite(
@@ -217,57 +225,66 @@ const platform::Control& MainWindow::firstRunTimeSprite(
   for (const auto* set : sets) {
     if (const platform::Image* first = set->firstLoaded()) return *first;
   }
-  return Sensor;
+  return sensorClickArea;
 }
 
 void MainWindow::placePanelContents() {
   const LayoutTable shields = {
-      {.control = Schildstaerke,
+      {.control = shieldsTitle,
        .rect = {120, 120, 1095, 255},
        .caption = "Schildst\u00e4rke",
        .backColor = kControlFace},
-      {.control = Schilde,
+      {.control = shieldsSlider,
        .rect = {120, 360, 2895, 255},
        .tabIndex = 14,
        .range = ScrollRange{0, 500, 1, 1}},
-      {.control = Check2, .rect = {120, 720, 2895, 255}, .caption = "Aktiviert", .tabIndex = 15},
-      {.control = HScroll4,
+      {.control = shieldsOnBox,
+       .rect = {120, 720, 2895, 255},
+       .caption = "Aktiviert",
+       .tabIndex = 15},
+      {.control = powerCopy,
        .rect = {120, 1080, 2895, 255},
        .tabIndex = 16,
        .range = ScrollRange{0, rulebook::kPowerScale, 25, 1},
        .visible = false},
   };
-  placeRows(Picture3, shields);
+  placeRows(shieldsPanel, shields);
   const LayoutTable options = {
-      {.control = Check1,
+      {.control = autoActivateBox,
        .rect = {120, 120, 2895, 375},
        .caption = "Activate Speed automaticaly.",
        .tabIndex = 12},
   };
-  placeRows(Picture4, options);
+  placeRows(optionsPanel, options);
 }
 
 void MainWindow::placeSpeedGroup() {
-  const LayoutTable speedGroup = {
-      {.control = Option1, .rect = {120, 240, 1455, 255}, .caption = "Impuls", .tabIndex = 4},
-      {.control = HScroll1, .rect = {120, 480, 2895, 255}, .tabIndex = 2, .range = kSpeedRange},
-      {.control = Option2, .rect = {120, 840, 1215, 255}, .caption = "Warp", .tabIndex = 5},
-      {.control = HScroll2, .rect = {120, 1080, 2895, 255}, .tabIndex = 3, .range = kSpeedRange},
-      {.control = Command1, .rect = {120, 1440, 1335, 255}, .caption = "Activate", .tabIndex = 6},
-      {.control = Command2,
+  const LayoutTable speedGroupRows = {
+      {.control = impulseOption, .rect = {120, 240, 1455, 255}, .caption = "Impuls", .tabIndex = 4},
+      {.control = impulseSlider,
+       .rect = {120, 480, 2895, 255},
+       .tabIndex = 2,
+       .range = kSpeedRange},
+      {.control = warpOption, .rect = {120, 840, 1215, 255}, .caption = "Warp", .tabIndex = 5},
+      {.control = warpSlider, .rect = {120, 1080, 2895, 255}, .tabIndex = 3, .range = kSpeedRange},
+      {.control = activateButton,
+       .rect = {120, 1440, 1335, 255},
+       .caption = "Activate",
+       .tabIndex = 6},
+      {.control = deactivateButton,
        .rect = {1560, 1440, 1335, 255},
        .caption = "Deactivate",
        .tabIndex = 7},
   };
-  placeRows(Frame1, speedGroup);
+  placeRows(speedGroup, speedGroupRows);
 }
 
 void MainWindow::placeMenu() {
-  Spiel.add(Neu);
-  Spiel.add(Beenden);
-  Hilfe.add(Info);
-  addMenu(Spiel);
-  addMenu(Hilfe);
+  gameMenu.add(newCommand);
+  gameMenu.add(exitCommand);
+  helpMenu.add(aboutCommand);
+  addMenu(gameMenu);
+  addMenu(helpMenu);
 }
 
 }  // namespace screens

@@ -11,42 +11,42 @@ constexpr const char* kChartCaption = "Starchart";
 }  // namespace
 
 void MainWindow::wireBehaviours() {
-  Kommunikation.onClick = [this] { clickKommunikation(); };
-  Energie.onClick = [this] { clickEnergie(); };
+  shieldsToggle.onClick = [this] { clickShieldsToggle(); };
+  optionsToggle.onClick = [this] { clickOptionsToggle(); };
   for (int k = 0; k < 3; ++k) {
-    Label2[static_cast<std::size_t>(k)].onClick = [this, k] { clickAlert(k); };
+    alertButtons[static_cast<std::size_t>(k)].onClick = [this, k] { clickAlert(k); };
   }
-  Sensor.onClick = [this] { Sensor.setVisible(false); };
-  Timer3.onTick = [this] {
-    Sensor.setVisible(false);
-    Timer3.stop();
+  sensorClickArea.onClick = [this] { sensorClickArea.setVisible(false); };
+  sensorAreaTimer.onTick = [this] {
+    sensorClickArea.setVisible(false);
+    sensorAreaTimer.stop();
   };
-  Info.onClick = [this] {
+  aboutCommand.onClick = [this] {
     if (about) about();
   };
 }
 
-void MainWindow::clickKommunikation() {
+void MainWindow::clickShieldsToggle() {
   if (!shieldsToggleOffersChart_) {
-    Picture3.setVisible(true);
+    shieldsPanel.setVisible(true);
     ChartOn = false;
     ShieldsShown = true;
-    offerChart(Kommunikation, shieldsToggleOffersChart_);
+    offerChart(shieldsToggle, shieldsToggleOffersChart_);
     return;
   }
-  showChartAgain(Kommunikation, shieldsToggleOffersChart_, "Shields");
+  showChartAgain(shieldsToggle, shieldsToggleOffersChart_, "Shields");
 }
 
-void MainWindow::clickEnergie() {
+void MainWindow::clickOptionsToggle() {
   if (!optionsToggleOffersChart_) {
     ShieldsShown = false;
-    Picture3.setVisible(false);
-    Picture2.setVisible(false);
-    Picture4.setVisible(true);
-    offerChart(Energie, optionsToggleOffersChart_);
+    shieldsPanel.setVisible(false);
+    starChart.setVisible(false);
+    optionsPanel.setVisible(true);
+    offerChart(optionsToggle, optionsToggleOffersChart_);
     return;
   }
-  showChartAgain(Energie, optionsToggleOffersChart_, "Options");
+  showChartAgain(optionsToggle, optionsToggleOffersChart_, "Options");
 }
 
 void MainWindow::offerChart(platform::Button& toggle, bool& offersChart) {
@@ -57,22 +57,22 @@ void MainWindow::offerChart(platform::Button& toggle, bool& offersChart) {
 void MainWindow::showChartAgain(platform::Button& toggle, bool& offersChart, const char* caption) {
   ChartOn = true;
   ShieldsShown = false;
-  Picture4.setVisible(false);
-  Picture3.setVisible(false);
-  Picture2.setVisible(true);
+  optionsPanel.setVisible(false);
+  shieldsPanel.setVisible(false);
+  starChart.setVisible(true);
   offersChart = false;
   toggle.setCaption(caption);
   if (redraw) redraw();
 }
 
 StatusGauges MainWindow::statusGauges() {
-  return {energyBar, damageBar, powerBar, Shape6, Label6, Label7, HScroll4};
+  return {energyBar, damageBar, powerBar, energyMark, energyCopy, damageCopy, powerCopy};
 }
 
 void MainWindow::applyShieldsRule() {
   if (!ShieldsShown) return;
-  Picture2.setVisible(false);
-  Picture3.setVisible(true);
+  starChart.setVisible(false);
+  shieldsPanel.setVisible(true);
 }
 
 }  // namespace screens

@@ -1,7 +1,4 @@
 #include "screens/sensors_window.h"
-#include "rulebook/limits.h"
-
-#include <cmath>
 
 #include "numbers/numbers.h"
 #include "rulebook/races.h"
@@ -25,69 +22,77 @@ SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "F
   placeElements();
 
   onLoad = [this] { setCaption("Sensors"); };
-  ELev.onChange = [this] { updateEnergyBar(); };
-  DLev.onChange = [this] { updateDamageBar(); };
-  Timer1.onTick = [this] { stepLight(); };
+  energyReadout.onChange = [this] { updateEnergyBar(); };
+  damageReadout.onChange = [this] { updateDamageBar(); };
+  lightTimer.onTick = [this] { stepLight(); };
 }
 
 void SensorsWindow::placeElements() {
   const LayoutTable window = {
-      {.control = Image1, .rect = {105, 105, 960, 960}},
-      {.control = ShipName,
+      {.control = objectPicture, .rect = {105, 105, 960, 960}},
+      {.control = objectClass,
        .rect = {1155, 105, 1170, 225},
        .foreColor = kYellow,
        .transparent = true},
-      {.control = Rasse, .rect = {1155, 420, 1695, 225}, .foreColor = kYellow, .transparent = true},
-      {.control = Picture1, .rect = {105, 1155, 2115, 225}, .backColor = kBlack},
+      {.control = objectRace,
+       .rect = {1155, 420, 1695, 225},
+       .foreColor = kYellow,
+       .transparent = true},
+      {.control = barStrip, .rect = {105, 1155, 2115, 225}, .backColor = kBlack},
   };
   placeRows(*this, window);
-  Image1.setStretch(true);
+  objectPicture.setStretch(true);
   // The damage bar in front of the energy bar.
   const LayoutTable bars = {
-      {.control = Shape2, .rect = {0, 105, 15, 120}, .noBorder = true, .fill = kRed},
-      {.control = Shape1, .rect = {0, 0, 15, 120}, .noBorder = true, .fill = kGreen},
+      {.control = damageFill, .rect = {0, 105, 15, 120}, .noBorder = true, .fill = kRed},
+      {.control = energyFill, .rect = {0, 0, 15, 120}, .noBorder = true, .fill = kGreen},
   };
-  placeRows(Picture1, bars);
-  for (std::size_t i = 0; i < Light.size(); ++i) {
+  placeRows(barStrip, bars);
+  for (std::size_t i = 0; i < lights.size(); ++i) {
     const double left = 105 + 210 * static_cast<double>(i);
-    placeRows(*this, {{.control = Light[i],
+    placeRows(*this, {{.control = lights[i],
                        .rect = {left, 2730, 225, 225},
                        .border = Outline{kBlack},
                        .fill = kBlue}});
   }
   const LayoutTable readouts = {
-      {.control = ELev, .rect = {0, 2835, 1380, 225}, .caption = "Label3", .visible = false},
-      {.control = DLev, .rect = {0, 2835, 1380, 225}, .caption = "Label3", .visible = false},
+      {.control = energyReadout,
+       .rect = {0, 2835, 1380, 225},
+       .caption = "Label3",
+       .visible = false},
+      {.control = damageReadout,
+       .rect = {0, 2835, 1380, 225},
+       .caption = "Label3",
+       .visible = false},
   };
   placeRows(*this, readouts);
-  add(Timer1);
+  add(lightTimer);
 }
 
 void SensorsWindow::updateEnergyBar() {
   // A negative value is replaced by "0"; that assignment runs this update to its end first.
-  if (numbers::textNumber(ELev.text()) < 0) ELev.setText("0");
-  Shape1.setWidth(Picture1.width() * numbers::textNumber(ELev.text()) / rulebook::kFullScale);
+  if (numbers::textNumber(energyReadout.text()) < 0) energyReadout.setText("0");
+  energyBar.show(numbers::textNumber(energyReadout.text()));
 }
 
 void SensorsWindow::updateDamageBar() {
-  if (numbers::textNumber(DLev.text()) < 0) DLev.setText("0");
-  Shape2.setWidth(
-      std::floor(Picture1.width() * numbers::textNumber(DLev.text()) / rulebook::kFullScale));
+  if (numbers::textNumber(damageReadout.text()) < 0) damageReadout.setText("0");
+  damageBar.show(numbers::textNumber(damageReadout.text()));
 }
 
 void SensorsWindow::stepLight() {
-  if (LightPos == 0) LightPos = 1;
-  Light[static_cast<std::size_t>(LightPos - 1)].setFill(kBlue);
-  ++LightPos;
-  if (LightPos > 10) LightPos = 1;
-  Light[static_cast<std::size_t>(LightPos - 1)].setFill(kYellow);
+  if (lightPosition == 0) lightPosition = 1;
+  lights[static_cast<std::size_t>(lightPosition - 1)].setFill(kBlue);
+  ++lightPosition;
+  if (lightPosition > 10) lightPosition = 1;
+  lights[static_cast<std::size_t>(lightPosition - 1)].setFill(kYellow);
 }
 
 void SensorsWindow::showShipClass(int race) {
   // Any code outside the race table shows empty texts, as Federation ships do.
   const rulebook::RaceRow* row = rulebook::raceRow(race);
-  ShipName.setText(std::string(row == nullptr ? "" : row->shipClass));
-  Rasse.setText(std::string(row == nullptr ? "" : row->name));
+  objectClass.setText(std::string(row == nullptr ? "" : row->shipClass));
+  objectRace.setText(std::string(row == nullptr ? "" : row->name));
 }
 
 }  // namespace screens

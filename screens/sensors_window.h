@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "screens/value_bar.h"
 
 namespace screens {
 
@@ -18,24 +19,28 @@ class SensorsWindow : public platform::Window {
   // Sets the class and race texts for a ship of a race.
   void showShipClass(int race);
 
-  platform::Image Image1{"Image1"};            // picture of the shown object, stretched
-  platform::Label ShipName{"ShipName"};        // class of the shown object
-  platform::Label Rasse{"Rasse"};              // race of the shown ship
-  platform::DrawingArea Picture1{"Picture1"};  // the strip holding both bars
-  platform::Shape Shape1{"Shape1"};            // energy bar
-  platform::Shape Shape2{"Shape2"};            // damage bar
-  std::array<platform::Shape, 10> Light{platform::Shape("Light", 0), platform::Shape("Light", 1),
-                                        platform::Shape("Light", 2), platform::Shape("Light", 3),
-                                        platform::Shape("Light", 4), platform::Shape("Light", 5),
-                                        platform::Shape("Light", 6), platform::Shape("Light", 7),
-                                        platform::Shape("Light", 8), platform::Shape("Light", 9)};
+  platform::Image objectPicture{"Image1"};  // picture of the shown object, stretched
+  platform::Label objectClass{"ShipName"};
+  platform::Label objectRace{"Rasse"};         // race of the shown ship
+  platform::DrawingArea barStrip{"Picture1"};  // the strip holding both bars
+  platform::Shape energyFill{"Shape1"};
+  platform::Shape damageFill{"Shape2"};
+  // Both bars are out of 2000 across the strip; the damage bar's fill keeps whole twips.
+  ValueBar energyBar{{.fill = energyFill, .frame = barStrip}};
+  ValueBar damageBar{
+      {.fill = damageFill, .frame = barStrip}, rulebook::kFullScale, ValueBar::Widths::kWholeTwips};
+  std::array<platform::Shape, 10> lights{platform::Shape("Light", 0), platform::Shape("Light", 1),
+                                         platform::Shape("Light", 2), platform::Shape("Light", 3),
+                                         platform::Shape("Light", 4), platform::Shape("Light", 5),
+                                         platform::Shape("Light", 6), platform::Shape("Light", 7),
+                                         platform::Shape("Light", 8), platform::Shape("Light", 9)};
   // Hidden readouts: assigning a text updates the energy or the damage bar.
-  platform::Label ELev{"ELev"};
-  platform::Label DLev{"DLev"};
-  platform::Timer Timer1{"Timer1", 100, true};  // the running light
+  platform::Label energyReadout{"ELev"};
+  platform::Label damageReadout{"DLev"};
+  platform::Timer lightTimer{"Timer1", 100, true};  // steps the running light
 
   // Position of the running light: 0 before the first step, then 1..10.
-  std::int16_t LightPos = 0;
+  std::int16_t lightPosition = 0;
 
  private:
   void placeElements();

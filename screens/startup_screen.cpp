@@ -25,65 +25,74 @@ StartupScreen::StartupScreen(platform::Platform& platform) : Window(platform, "S
   placeElements();
   onLoad = [this] { loadScreen(); };
   onUnload = [this] { closeScreen(); };
-  Command1.onClick = [this] { hide(); };
+  okButton.onClick = [this] { hide(); };
 }
 
 void StartupScreen::placeElements() {
   // Every text is blue over the picture. The load gives the others their texts.
   const LayoutTable rows = {
-      {.control = Command1, .rect = {7560, 6090, 1905, 435}, .caption = "OK", .visible = false},
-      {.control = Label1,
+      {.control = okButton, .rect = {7560, 6090, 1905, 435}, .caption = "OK", .visible = false},
+      {.control = pictureCredit,
        .rect = {5040, 6930, 4530, 225},
        .caption = "Background picture by the Quorvane team",
        .foreColor = kBlue,
        .transparent = true,
        .alignment = platform::Alignment::kRight},
-      {.control = Label9,
+      {.control = statusLine,
        .rect = {0, 6510, 6255, 255},
        .font = &kStatusFont,
        .foreColor = kBlue,
        .transparent = true},
-      {.control = Label2, .rect = {0, 6930, 5265, 255}, .foreColor = kBlue, .transparent = true},
-      {.control = Label4,
+      {.control = noticeLine,
+       .rect = {0, 6930, 5265, 255},
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = makersCredit,
        .rect = {105, 105, 5295, 255},
        .caption = "Quorvane, made by the Quorvane team",
        .font = &kBoldFont,
        .foreColor = kBlue,
        .transparent = true},
-      {.control = Label5, .rect = {135, 420, 1665, 255}, .foreColor = kBlue, .transparent = true},
-      {.control = Label6, .rect = {135, 660, 1665, 255}, .foreColor = kBlue, .transparent = true},
-      {.control = Label7,
+      {.control = programmingHeading,
+       .rect = {135, 420, 1665, 255},
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = graphicsHeading,
+       .rect = {135, 660, 1665, 255},
+       .foreColor = kBlue,
+       .transparent = true},
+      {.control = programmingName,
        .rect = {1875, 420, 1695, 255},
        .caption = kTeam,
        .foreColor = kBlue,
        .transparent = true},
-      {.control = Label8,
+      {.control = graphicsName,
        .rect = {1875, 660, 1695, 255},
        .caption = kTeam,
        .foreColor = kBlue,
        .transparent = true},
-      {.control = Sprachversion1,
+      {.control = textHeading,
        .rect = {105, 945, 1695, 255},
        .foreColor = kBlue,
        .transparent = true},
-      {.control = Sprachversion2,
+      {.control = textName,
        .rect = {1875, 945, 1815, 255},
        .foreColor = kBlue,
        .transparent = true},
-      {.control = Image1, .rect = {0, 0, 9600, 7200}},
+      {.control = background, .rect = {0, 0, 9600, 7200}},
   };
   placeRows(*this, rows);
   // Unstretched, the picture gives the image its size: the whole screen.
-  Image1.setPicture(assets::pictureFor("startup"));
+  background.setPicture(assets::pictureFor("startup"));
 }
 
 void StartupScreen::loadScreen() {
-  Label5.setText("Programming:");
-  Label6.setText("Graphics:");
-  Sprachversion1.setText("Text edited by: ");
-  Sprachversion2.setText(kTeam);
-  Label9.setText("Please wait...");
-  Label2.setText("Every picture and sound of Quorvane is its own.");
+  programmingHeading.setText("Programming:");
+  graphicsHeading.setText("Graphics:");
+  textHeading.setText("Text edited by: ");
+  textName.setText(kTeam);
+  statusLine.setText("Please wait...");
+  noticeLine.setText("Every picture and sound of Quorvane is its own.");
   platform().playSound(platform::Sound::kOpening, false);
   loadTime_ = platform().monotonicSeconds();
 }
@@ -95,8 +104,8 @@ void StartupScreen::closeScreen() {
 
 void StartupScreen::about() {
   show();
-  Label9.setVisible(false);
-  Command1.setVisible(true);
+  statusLine.setVisible(false);
+  okButton.setVisible(true);
   platform().yield();
 }
 

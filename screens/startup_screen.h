@@ -17,18 +17,18 @@ class StartupScreen : public platform::Window {
   // The About command: shows the screen with the OK button and without the status line.
   void about();
 
-  platform::Button Command1{"Command1"};  // "OK", shown only by the About command
-  platform::Label Label1{"Label1"};       // credit line of the background picture
-  platform::Label Label9{"Label9"};       // status line
-  platform::Label Label2{"Label2"};       // notice line
-  platform::Label Label4{"Label4"};       // credit line naming the makers
-  platform::Label Label5{"Label5"};
-  platform::Label Label6{"Label6"};
-  platform::Label Label7{"Label7"};                  // credit name, programming
-  platform::Label Label8{"Label8"};                  // credit name, graphics
-  platform::Label Sprachversion1{"Sprachversion1"};  // "Text edited by: "
-  platform::Label Sprachversion2{"Sprachversion2"};  // credit name, text
-  platform::Image Image1{"Image1"};                  // background picture
+  platform::Button okButton{"Command1"};    // "OK", shown only by the About command
+  platform::Label pictureCredit{"Label1"};  // credit line of the background picture
+  platform::Label statusLine{"Label9"};
+  platform::Label noticeLine{"Label2"};
+  platform::Label makersCredit{"Label4"};  // credit line naming the makers
+  platform::Label programmingHeading{"Label5"};
+  platform::Label graphicsHeading{"Label6"};
+  platform::Label programmingName{"Label7"};
+  platform::Label graphicsName{"Label8"};
+  platform::Label textHeading{"Sprachversion1"};  // "Text edited by: "
+  platform::Label textName{"Sprachversion2"};
+  platform::Image background{"Image1"};
 
   // Monotonic clock reading at the last load, in seconds.
   double loadTime() const { return loadTime_; }

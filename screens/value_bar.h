@@ -1,6 +1,7 @@
 // A bar that shows a value out of a full scale: a fill that grows from its left edge to its share
 // of a frame's width, and, where the bar has one, the value's number riding at the fill's end.
-// The top strip's energy and damage bars are out of 2000, the phaser power bar out of 500.
+// The top strip's energy and damage bars and the Sensors window's two readouts are out of 2000,
+// the phaser power bar out of 500.
 #pragma once
 
 #include <string>

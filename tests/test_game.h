@@ -13,11 +13,11 @@ class TestGame : public Game {
 
   platform::Random& Rnd = Rnd_;
   World& world = world_;
-  screens::StartupScreen& Startup = Startup_;
-  screens::MainWindow& Form1 = Form1_;
-  screens::SensorsWindow& Form3 = Form3_;
-  cargo::PlanetDialog& Form2 = Form2_;
-  cargo::TradeDialog& Form4 = Form4_;
+  screens::StartupScreen& startupScreen = startupScreen_;
+  screens::MainWindow& mainWindow = mainWindow_;
+  screens::SensorsWindow& sensorsWindow = sensorsWindow_;
+  cargo::PlanetDialog& planetDialog = planetDialog_;
+  cargo::TradeDialog& tradeDialog = tradeDialog_;
 
   SensorFeed& sensors = sensors_;
   PlayerStatus& status = status_;

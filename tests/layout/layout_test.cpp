@@ -27,9 +27,9 @@ struct Started {
     game.Main();
     // The world is new at every start: the other ships are held still far off, so that none
     // moves into view, opens fire and turns the alert frame red while the layout is looked at.
-    game.Form1.Timer2.stop();
+    game.mainWindow.shipStepTimer.stop();
     for (int i = 1; i <= game.world.ShipCount; ++i) game.world.ShipX[i] = 400000;
-    game.Form1.clickAlert(2);
+    game.mainWindow.clickAlert(2);
     // Two refreshes: the first erases the chart's origin point once.
     game.view.ZRedraw();
     game.view.ZRedraw();
@@ -60,25 +60,35 @@ class Layout : public ::testing::Test {
 std::unique_ptr<Started> Layout::started_;
 
 TEST_F(Layout, WindowedElementsStandAtTheirPixelRectangles) {
-  screens::MainWindow& f = game().Form1;
-  screens::SensorsWindow& s = game().Form3;
+  screens::MainWindow& f = game().mainWindow;
+  screens::SensorsWindow& s = game().sensorsWindow;
   struct Row {
     const platform::Control& control;
     const platform::Window& window;
     QRect rect;
   };
   const Row rows[] = {
-      {f.Command5, f, {304, 8, 81, 17}},    {f.Picture5, f, {8, 32, 377, 9}},
-      {f.Picture1, f, {7, 49, 378, 372}},   {f.Picture2, f, {392, 32, 209, 209}},
-      {f.Picture3, f, {392, 32, 209, 209}}, {f.Picture4, f, {392, 32, 209, 209}},
-      {f.VScroll1, f, {600, 32, 17, 209}},  {f.Kommunikation, f, {392, 240, 89, 17}},
-      {f.Energie, f, {480, 240, 89, 17}},   {f.Frame1, f, {392, 272, 209, 121}},
-      {f.Option1, f, {400, 288, 97, 17}},   {f.HScroll1, f, {400, 304, 193, 17}},
-      {f.Option2, f, {400, 328, 81, 17}},   {f.HScroll2, f, {400, 344, 193, 17}},
-      {f.Command1, f, {400, 368, 89, 17}},  {f.Command2, f, {496, 368, 89, 17}},
-      {f.Schilde, f, {402, 58, 193, 17}},   {f.Check2, f, {402, 82, 193, 17}},
-      {f.HScroll4, f, {402, 106, 193, 17}}, {f.Check1, f, {402, 42, 193, 25}},
-      {s.Picture1, s, {7, 77, 141, 15}},
+      {f.pauseButton, f, {304, 8, 81, 17}},
+      {f.powerFrame, f, {8, 32, 377, 9}},
+      {f.view, f, {7, 49, 378, 372}},
+      {f.starChart, f, {392, 32, 209, 209}},
+      {f.shieldsPanel, f, {392, 32, 209, 209}},
+      {f.optionsPanel, f, {392, 32, 209, 209}},
+      {f.chartZoom, f, {600, 32, 17, 209}},
+      {f.shieldsToggle, f, {392, 240, 89, 17}},
+      {f.optionsToggle, f, {480, 240, 89, 17}},
+      {f.speedGroup, f, {392, 272, 209, 121}},
+      {f.impulseOption, f, {400, 288, 97, 17}},
+      {f.impulseSlider, f, {400, 304, 193, 17}},
+      {f.warpOption, f, {400, 328, 81, 17}},
+      {f.warpSlider, f, {400, 344, 193, 17}},
+      {f.activateButton, f, {400, 368, 89, 17}},
+      {f.deactivateButton, f, {496, 368, 89, 17}},
+      {f.shieldsSlider, f, {402, 58, 193, 17}},
+      {f.shieldsOnBox, f, {402, 82, 193, 17}},
+      {f.powerCopy, f, {402, 106, 193, 17}},
+      {f.autoActivateBox, f, {402, 42, 193, 25}},
+      {s.barStrip, s, {7, 77, 141, 15}},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(placeOf(row.control, row.window), row.rect) << row.control.name();
@@ -86,8 +96,8 @@ TEST_F(Layout, WindowedElementsStandAtTheirPixelRectangles) {
 }
 
 TEST_F(Layout, WindowsHaveTheirTitlesPlacesAndClientSizes) {
-  screens::MainWindow& f = game().Form1;
-  screens::SensorsWindow& s = game().Form3;
+  screens::MainWindow& f = game().mainWindow;
+  screens::SensorsWindow& s = game().sensorsWindow;
   QWidget* main = qt().widgetOf(f);
   QWidget* sensors = qt().widgetOf(s);
   ASSERT_NE(main, nullptr);
@@ -106,7 +116,7 @@ TEST_F(Layout, WindowsHaveTheirTitlesPlacesAndClientSizes) {
 }
 
 TEST_F(Layout, DrawnElementsShowInTheirColours) {
-  const QImage client = grabClient(game().Form1);
+  const QImage client = grabClient(game().mainWindow);
   struct Probe {
     const char* what;
     QPoint at;
@@ -132,7 +142,7 @@ TEST_F(Layout, DrawnElementsShowInTheirColours) {
 }
 
 TEST_F(Layout, TheViewShowsStarsAndStarbaseOneBesideThePlayer) {
-  const QImage client = grabClient(game().Form1);
+  const QImage client = grabClient(game().mainWindow);
   int white = 0;
   for (int y = 51; y < 419; ++y) {
     for (int x = 9; x < 383; ++x) white += client.pixelColor(x, y) == Qt::white;
@@ -147,10 +157,10 @@ TEST_F(Layout, TheViewShowsStarsAndStarbaseOneBesideThePlayer) {
 }
 
 TEST_F(Layout, ThePhaserCrosshairStandsInTheMiddleOfItsHitBox) {
-  screens::MainWindow& f = game().Form1;
-  f.Target.setVisible(true);
+  screens::MainWindow& f = game().mainWindow;
+  f.phaserCrosshair.setVisible(true);
   const QImage client = grabClient(f);
-  f.Target.setVisible(false);
+  f.phaserCrosshair.setVisible(false);
   // The hit box: 495 x 615 twips at (2040, 240) of the view's inner area.
   const QRect box(7 + 2 + 136, 49 + 2 + 16, 33, 41);
   QRect red;
@@ -167,7 +177,7 @@ TEST_F(Layout, ThePhaserCrosshairStandsInTheMiddleOfItsHitBox) {
 }
 
 TEST_F(Layout, TheSpeedReadoutIsWrittenInWhite) {
-  const QImage client = grabClient(game().Form1);
+  const QImage client = grabClient(game().mainWindow);
   int white = 0;
   for (int y = 8; y < 25; ++y) {
     for (int x = 16; x < 177; ++x) white += client.pixelColor(x, y).lightness() > 200;
@@ -190,11 +200,11 @@ QRect inkBox(const QImage& image, const QRect& part, const QColor& background) {
 // every windowed control at its rectangle, the picture filling its box, the arrows inside
 // theirs and the ship number unseen, all on the dialog colour.
 TEST_F(Layout, TheDialogsAndTheirControlsStandAtTheirPixelRectangles) {
-  screens::MainWindow& f = game().Form1;
-  cargo::PlanetDialog& planet = game().Form2;
-  cargo::TradeDialog& trade = game().Form4;
-  platform::deliverDoubleClick(f.Planet(1));
-  platform::deliverDoubleClick(f.FSA(1));
+  screens::MainWindow& f = game().mainWindow;
+  cargo::PlanetDialog& planet = game().planetDialog;
+  cargo::TradeDialog& trade = game().tradeDialog;
+  platform::deliverDoubleClick(f.planetSprites(1));
+  platform::deliverDoubleClick(f.shipSprites(1));
   qt().yield();
 
   struct Row {
@@ -223,13 +233,13 @@ TEST_F(Layout, TheDialogsAndTheirControlsStandAtTheirPixelRectangles) {
        planet,
        {7, 14, 80, 80},
        [&] { return inkBox(planetClient, QRect(0, 0, 90, 100), face); }},
-      {"Combo1", planet, {91, 28, 162, 43}, widgetAt(planet.Combo1, planet)},
-      {"Combo2", planet, {91, 77, 162, 43}, widgetAt(planet.Combo2, planet)},
-      {"List1", trade, {0, 7, 176, 95}, widgetAt(trade.List1, trade)},
-      {"List2", trade, {182, 7, 176, 95}, widgetAt(trade.List2, trade)},
-      {"Command1", trade, {0, 105, 92, 29}, widgetAt(trade.Command1, trade)},
-      {"Command3", trade, {133, 105, 92, 29}, widgetAt(trade.Command3, trade)},
-      {"Command2", trade, {266, 105, 92, 29}, widgetAt(trade.Command2, trade)},
+      {"Combo1", planet, {91, 28, 162, 43}, widgetAt(planet.holdList, planet)},
+      {"Combo2", planet, {91, 77, 162, 43}, widgetAt(planet.planetCargoList, planet)},
+      {"List1", trade, {0, 7, 176, 95}, widgetAt(trade.holdList, trade)},
+      {"List2", trade, {182, 7, 176, 95}, widgetAt(trade.shipCargoList, trade)},
+      {"Command1", trade, {0, 105, 92, 29}, widgetAt(trade.sellButton, trade)},
+      {"Command3", trade, {133, 105, 92, 29}, widgetAt(trade.tradeButton, trade)},
+      {"Command2", trade, {266, 105, 92, 29}, widgetAt(trade.buyButton, trade)},
   };
   for (const Row& row : rows) EXPECT_EQ(row.found(), row.rect) << row.what;
 
@@ -256,7 +266,7 @@ TEST_F(Layout, TheDialogsAndTheirControlsStandAtTheirPixelRectangles) {
     EXPECT_TRUE(top->isVisible());
   }
   const std::pair<const platform::Button*, QString> captions[] = {
-      {&trade.Command1, "Sell"}, {&trade.Command3, "Trade"}, {&trade.Command2, "Buy"}};
+      {&trade.sellButton, "Sell"}, {&trade.tradeButton, "Trade"}, {&trade.buyButton, "Buy"}};
   for (const auto& [button, caption] : captions) {
     EXPECT_EQ(static_cast<QPushButton*>(qt().widgetOf(*button))->text(), caption);
   }

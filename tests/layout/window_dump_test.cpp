@@ -163,40 +163,40 @@ std::string dumpOfAFixedGame() {
 
   game.Main();
   sim.runUntil(sim.nowMs());
-  writeWindow(out, "after the start", game.Startup);
-  writeWindow(out, "after the start", game.Form1);
-  writeWindow(out, "after the start", game.Form3);
+  writeWindow(out, "after the start", game.startupScreen);
+  writeWindow(out, "after the start", game.mainWindow);
+  writeWindow(out, "after the start", game.sensorsWindow);
 
   // Speed up, show a ship in the Sensors window, set the phaser power, and let play run.
   for (int step = 0; step < 3; ++step) {
     sim.keyDown(platform::keys::kPadPlus, 0);
     sim.keyUp(platform::keys::kPadPlus, 0);
   }
-  sim.click(controlNamed(game.Form1, "FSA", 3));
-  auto& powerBar = dynamic_cast<platform::DrawingArea&>(controlNamed(game.Form1, "Picture5"));
+  sim.click(controlNamed(game.mainWindow, "FSA", 3));
+  auto& powerBar = dynamic_cast<platform::DrawingArea&>(controlNamed(game.mainWindow, "Picture5"));
   powerBar.onMouseUp(1, 0, 2500, 0);
   sim.runFor(3000);
-  writeWindow(out, "after three seconds of play", game.Form1);
-  writeWindow(out, "after three seconds of play", game.Form3);
+  writeWindow(out, "after three seconds of play", game.mainWindow);
+  writeWindow(out, "after three seconds of play", game.sensorsWindow);
 
-  sim.click(controlNamed(game.Form1, "Kommunikation"));
-  writeWindow(out, "first panel toggle", game.Form1);
-  sim.click(controlNamed(game.Form1, "Energie"));
-  writeWindow(out, "second panel toggle", game.Form1);
-  sim.click(controlNamed(game.Form1, "Energie"));
-  writeWindow(out, "second panel toggle again", game.Form1);
+  sim.click(controlNamed(game.mainWindow, "Kommunikation"));
+  writeWindow(out, "first panel toggle", game.mainWindow);
+  sim.click(controlNamed(game.mainWindow, "Energie"));
+  writeWindow(out, "second panel toggle", game.mainWindow);
+  sim.click(controlNamed(game.mainWindow, "Energie"));
+  writeWindow(out, "second panel toggle again", game.mainWindow);
 
-  menuItemNamed(game.Form1, "Info").click();
-  writeWindow(out, "about", game.Startup);
-  sim.click(controlNamed(game.Startup, "Command1"));
-  writeWindow(out, "about closed", game.Startup);
+  menuItemNamed(game.mainWindow, "Info").click();
+  writeWindow(out, "about", game.startupScreen);
+  sim.click(controlNamed(game.startupScreen, "Command1"));
+  writeWindow(out, "about closed", game.startupScreen);
 
-  sim.doubleClick(controlNamed(game.Form1, "Planet", 5));
-  writeWindow(out, "planet dialog opened", game.Form2);
-  sim.doubleClick(controlNamed(game.Form1, "FSA", 4));
-  writeWindow(out, "trade dialog opened", game.Form4);
-  writeWindow(out, "both dialogs opened", game.Form1);
-  writeWindow(out, "both dialogs opened", game.Form3);
+  sim.doubleClick(controlNamed(game.mainWindow, "Planet", 5));
+  writeWindow(out, "planet dialog opened", game.planetDialog);
+  sim.doubleClick(controlNamed(game.mainWindow, "FSA", 4));
+  writeWindow(out, "trade dialog opened", game.tradeDialog);
+  writeWindow(out, "both dialogs opened", game.mainWindow);
+  writeWindow(out, "both dialogs opened", game.sensorsWindow);
   return out.str();
 }
 

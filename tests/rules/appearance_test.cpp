@@ -24,7 +24,8 @@ TEST_F(Appearance, ShipsOfEveryRaceShowOnTheChartInTheirColour) {
     world.ShipX[5] = 20000;
     world.ShipY[5] = -12000;
     game.view.ZRedraw();
-    EXPECT_EQ(form1.Picture2.colorAt(game.view.chartX(20000), game.view.chartY(-12000)), colour)
+    EXPECT_EQ(mainWindow.starChart.colorAt(game.view.chartX(20000), game.view.chartY(-12000)),
+              colour)
         << "race " << race;
   }
 }
@@ -33,19 +34,19 @@ TEST_F(Appearance, AStarThatDidNotMoveStaysShown) {
   world.StarX[1] = {0, 1200, 1200};
   world.StarY[1] = {0, 900, 900};
   game.view.ZRedraw();
-  EXPECT_EQ(form1.Picture1.colorAt(1200, 900), colors::kWhite);
+  EXPECT_EQ(mainWindow.view.colorAt(1200, 900), colors::kWhite);
   // A thrust at speed 0 shifts every star by nothing.
   world.Speed = 0;
-  platform::deliverKeyDown(form1, platform::keys::kUp, 0);
-  EXPECT_EQ(form1.Picture1.colorAt(world.StarX[1][1], world.StarY[1][1]), colors::kWhite);
+  platform::deliverKeyDown(mainWindow, platform::keys::kUp, 0);
+  EXPECT_EQ(mainWindow.view.colorAt(world.StarX[1][1], world.StarY[1][1]), colors::kWhite);
 }
 
 TEST_F(Appearance, WindowColoursAndPlaces) {
-  EXPECT_EQ(form3.ShipName.foreColor(), colors::kYellow);
-  EXPECT_TRUE(form3.ShipName.transparent());
-  EXPECT_EQ(form3.Rasse.foreColor(), colors::kYellow);
+  EXPECT_EQ(sensorsWindow.objectClass.foreColor(), colors::kYellow);
+  EXPECT_TRUE(sensorsWindow.objectClass.transparent());
+  EXPECT_EQ(sensorsWindow.objectRace.foreColor(), colors::kYellow);
   for (int i = 0; i < 10; ++i) {
-    const platform::Shape& light = form3.Light[static_cast<std::size_t>(i)];
+    const platform::Shape& light = sensorsWindow.lights[static_cast<std::size_t>(i)];
     EXPECT_DOUBLE_EQ(light.left(), 105 + 210 * i);
     EXPECT_DOUBLE_EQ(light.top(), 2730);
     EXPECT_DOUBLE_EQ(light.width(), 225);
@@ -54,29 +55,34 @@ TEST_F(Appearance, WindowColoursAndPlaces) {
                                            {colors::kYellow, colors::kRed},
                                            {colors::kGreen, colors::kBlack}};
   for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(form1.Label2[k].backColor(), alert[k].first) << k;
-    EXPECT_EQ(form1.Label2[k].foreColor(), alert[k].second) << k;
+    EXPECT_EQ(mainWindow.alertButtons[k].backColor(), alert[k].first) << k;
+    EXPECT_EQ(mainWindow.alertButtons[k].foreColor(), alert[k].second) << k;
   }
-  EXPECT_EQ(form1.VScroll1.min(), 20);
-  EXPECT_EQ(form1.VScroll1.max(), 300);
-  EXPECT_EQ(form1.VScroll1.value(), 40);
-  EXPECT_EQ(form1.VScroll1.value(), world.ChartScale);
+  EXPECT_EQ(mainWindow.chartZoom.min(), 20);
+  EXPECT_EQ(mainWindow.chartZoom.max(), 300);
+  EXPECT_EQ(mainWindow.chartZoom.value(), 40);
+  EXPECT_EQ(mainWindow.chartZoom.value(), world.ChartScale);
 }
 
 TEST_F(Appearance, SpritesStackFrontToBackAsTheyMatterToThePlayer) {
   // A hit animation and a torpedo exist only after a shot and a launch.
-  form1.Expo.load(1);
-  form1.Tpd.load(1);
-  form1.Tpd.load(2);
-  const auto& children = form1.Picture1.children();
+  mainWindow.hitSprites.load(1);
+  mainWindow.torpedoSprites.load(1);
+  mainWindow.torpedoSprites.load(2);
+  const auto& children = mainWindow.view.children();
   const auto at = [&children](const platform::Control& control) {
     return std::find(children.begin(), children.end(), &control) - children.begin();
   };
   const platform::Control* order[] = {
-      &form1.TTarget,     &form1.Target, &form1.Expo(1), &form1.FSA(1),    &form1.FSA(2),
-      &form1.FSA(50),     &form1.Tpd(1), &form1.Tpd(2),  &form1.Planet(1), &form1.Planet(2),
-      &form1.Planet(100), &form1.RB(2),  &form1.RB(10),  &form1.Sensor,    &form1.Planet(0),
-      &form1.RB(1),       &form1.EP8};
+      &mainWindow.torpedoCrosshair,    &mainWindow.phaserCrosshair,
+      &mainWindow.hitSprites(1),       &mainWindow.shipSprites(1),
+      &mainWindow.shipSprites(2),      &mainWindow.shipSprites(50),
+      &mainWindow.torpedoSprites(1),   &mainWindow.torpedoSprites(2),
+      &mainWindow.planetSprites(1),    &mainWindow.planetSprites(2),
+      &mainWindow.planetSprites(100),  &mainWindow.starbaseSprites(2),
+      &mainWindow.starbaseSprites(10), &mainWindow.sensorClickArea,
+      &mainWindow.planetSprites(0),    &mainWindow.starbaseSprites(1),
+      &mainWindow.playerSprite};
   for (std::size_t k = 1; k < std::size(order); ++k) {
     EXPECT_LT(at(*order[k - 1]), at(*order[k]))
         << order[k - 1]->name() << order[k - 1]->index() << " before " << order[k]->name()
@@ -85,7 +91,7 @@ TEST_F(Appearance, SpritesStackFrontToBackAsTheyMatterToThePlayer) {
 }
 
 TEST_F(Appearance, AShipOverAPlanetAndAStarbaseTakesTheClick) {
-  ASSERT_TRUE(form1.Sensor.visible()) << "in the first five seconds";
+  ASSERT_TRUE(mainWindow.sensorClickArea.visible()) << "in the first five seconds";
   world.PlanetX[4] = 700;
   world.PlanetY[4] = 0;
   world.BaseX[3] = 700;
@@ -93,12 +99,12 @@ TEST_F(Appearance, AShipOverAPlanetAndAStarbaseTakesTheClick) {
   world.ShipX[9] = 700;
   world.ShipY[9] = 0;
   game.view.ZRedraw();
-  const double x = form1.FSA(9).left() + 10;
-  const double y = form1.FSA(9).top() + 10;
-  EXPECT_EQ(platform::clickTargetAt(form1.Picture1, x, y), &form1.FSA(9));
+  const double x = mainWindow.shipSprites(9).left() + 10;
+  const double y = mainWindow.shipSprites(9).top() + 10;
+  EXPECT_EQ(platform::clickTargetAt(mainWindow.view, x, y), &mainWindow.shipSprites(9));
   world.ShipX[9] = 400000;
   game.view.ZRedraw();
-  EXPECT_EQ(platform::clickTargetAt(form1.Picture1, x, y), &form1.Planet(4));
+  EXPECT_EQ(platform::clickTargetAt(mainWindow.view, x, y), &mainWindow.planetSprites(4));
 }
 
 }  // namespace

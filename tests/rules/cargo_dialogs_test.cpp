@@ -13,21 +13,21 @@ namespace {
 using CargoDialogs = CargoGame;
 
 TEST_F(CargoDialogs, ADoubleClickOnAPlanetOpensThePlanetDialogForIt) {
-  form3.Image1.setPicture(form1.PTyp.picture(4));
+  sensorsWindow.objectPicture.setPicture(mainWindow.planetPictures.picture(4));
   for (int k : {1, 37, 100}) {
-    sim.doubleClick(form1.Planet(k));
-    EXPECT_TRUE(form2.shown()) << k;
-    EXPECT_EQ(sim.activeWindow(), &form2) << k;
-    EXPECT_EQ(form1.SetPlanetInfo.text(), std::to_string(k));
-    EXPECT_EQ(form2.Combo1.items(), hold()) << k;
-    EXPECT_EQ(form2.Combo2.items(), planet(k)) << k;
-    EXPECT_EQ(form2.Combo1.selectedIndex(), -1) << k;
-    EXPECT_EQ(form2.Image1.picture(), form1.Planet(k).picture()) << k;
+    sim.doubleClick(mainWindow.planetSprites(k));
+    EXPECT_TRUE(planetDialog.shown()) << k;
+    EXPECT_EQ(sim.activeWindow(), &planetDialog) << k;
+    EXPECT_EQ(mainWindow.planetCopy.text(), std::to_string(k));
+    EXPECT_EQ(planetDialog.holdList.items(), hold()) << k;
+    EXPECT_EQ(planetDialog.planetCargoList.items(), planet(k)) << k;
+    EXPECT_EQ(planetDialog.holdList.selectedIndex(), -1) << k;
+    EXPECT_EQ(planetDialog.planetPicture.picture(), mainWindow.planetSprites(k).picture()) << k;
     // The click before the double-click blanked the Sensors window's picture.
-    EXPECT_TRUE(form3.Image1.picture().empty()) << k;
+    EXPECT_TRUE(sensorsWindow.objectPicture.picture().empty()) << k;
   }
-  EXPECT_FALSE(form2.Image1.picture().empty());
-  EXPECT_EQ(form2.caption(), "Planet");
+  EXPECT_FALSE(planetDialog.planetPicture.picture().empty());
+  EXPECT_EQ(planetDialog.caption(), "Planet");
 }
 
 // No test of race, attitude or destruction: every ship trades.
@@ -35,129 +35,129 @@ TEST_F(CargoDialogs, ADoubleClickOnAnyShipOpensTheTradeDialogForIt) {
   world.ShipRace[14] = kRomulans;
   world.ShipDestroyed[15] = true;
   for (int i : {3, 14, 15}) {
-    sim.doubleClick(form1.FSA(i));
-    EXPECT_TRUE(form4.shown()) << i;
-    EXPECT_EQ(sim.activeWindow(), &form4) << i;
-    EXPECT_EQ(form4.Label1.text(), std::to_string(i));
-    EXPECT_FALSE(form4.Label1.visible());
-    EXPECT_EQ(form4.List1.items(), hold()) << i;
-    EXPECT_EQ(form4.List2.items(), ship(i)) << i;
+    sim.doubleClick(mainWindow.shipSprites(i));
+    EXPECT_TRUE(tradeDialog.shown()) << i;
+    EXPECT_EQ(sim.activeWindow(), &tradeDialog) << i;
+    EXPECT_EQ(tradeDialog.shipNumber.text(), std::to_string(i));
+    EXPECT_FALSE(tradeDialog.shipNumber.visible());
+    EXPECT_EQ(tradeDialog.holdList.items(), hold()) << i;
+    EXPECT_EQ(tradeDialog.shipCargoList.items(), ship(i)) << i;
   }
   // The click before it showed the last ship it could: destroyed ship 15 is not shown.
   EXPECT_EQ(world.SensorTarget, 14);
-  EXPECT_EQ(form4.caption(), "Trade");
+  EXPECT_EQ(tradeDialog.caption(), "Trade");
 }
 
 TEST_F(CargoDialogs, BothDialogsStayOpenWhileTheGameRunsOn) {
-  sim.doubleClick(form1.Planet(2));
-  sim.doubleClick(form1.FSA(2));
+  sim.doubleClick(mainWindow.planetSprites(2));
+  sim.doubleClick(mainWindow.shipSprites(2));
   const double y = world.ShipY[2];
-  const double left = form2.left();
+  const double left = planetDialog.left();
   sim.runFor(1000);
   EXPECT_NE(world.ShipY[2], y);
-  EXPECT_TRUE(form2.shown());
-  EXPECT_TRUE(form4.shown());
-  EXPECT_EQ(form2.left(), left);
+  EXPECT_TRUE(planetDialog.shown());
+  EXPECT_TRUE(tradeDialog.shown());
+  EXPECT_EQ(planetDialog.left(), left);
 }
 
 // Another double-click switches an open dialog and leaves it where the player put it.
 TEST_F(CargoDialogs, ADoubleClickOnAnotherSpriteSwitchesTheOpenDialog) {
-  sim.doubleClick(form1.FSA(7));
-  form4.setLeft(3000);
-  form4.setTop(900);
-  sim.doubleClick(form1.FSA(12));
-  EXPECT_EQ(form4.List2.items(), ship(12));
-  EXPECT_EQ(form4.left(), 3000);
-  EXPECT_EQ(form4.top(), 900);
+  sim.doubleClick(mainWindow.shipSprites(7));
+  tradeDialog.setLeft(3000);
+  tradeDialog.setTop(900);
+  sim.doubleClick(mainWindow.shipSprites(12));
+  EXPECT_EQ(tradeDialog.shipCargoList.items(), ship(12));
+  EXPECT_EQ(tradeDialog.left(), 3000);
+  EXPECT_EQ(tradeDialog.top(), 900);
 
   const Items ship7 = ship(7);
-  const std::string bought = form4.List2.items()[1];
-  form4.List2.setSelectedIndex(1);
-  form4.Command2.click();
+  const std::string bought = tradeDialog.shipCargoList.items()[1];
+  tradeDialog.shipCargoList.setSelectedIndex(1);
+  tradeDialog.buyButton.click();
   EXPECT_EQ(hold(), (Items{"Medical supplies", bought}));
-  form4.List1.setSelectedIndex(0);
-  form4.Command1.click();
+  tradeDialog.holdList.setSelectedIndex(0);
+  tradeDialog.sellButton.click();
   EXPECT_EQ(world.ShipCargo(2, 12), "Medical supplies");
   EXPECT_EQ(ship(7), ship7);
 
-  sim.doubleClick(form1.Planet(3));
-  form2.setLeft(1500);
-  sim.doubleClick(form1.Planet(8));
-  EXPECT_EQ(form2.Combo2.items(), planet(8));
-  EXPECT_EQ(form2.Image1.picture(), form1.Planet(8).picture());
-  EXPECT_EQ(form2.left(), 1500);
+  sim.doubleClick(mainWindow.planetSprites(3));
+  planetDialog.setLeft(1500);
+  sim.doubleClick(mainWindow.planetSprites(8));
+  EXPECT_EQ(planetDialog.planetCargoList.items(), planet(8));
+  EXPECT_EQ(planetDialog.planetPicture.picture(), mainWindow.planetSprites(8).picture());
+  EXPECT_EQ(planetDialog.left(), 1500);
 }
 
 TEST_F(CargoDialogs, TheArrowsBeamTheSelectedItem) {
-  sim.doubleClick(form1.Planet(6));
-  form2.Combo1.setSelectedIndex(0);
-  sim.click(form2.Label2);
+  sim.doubleClick(mainWindow.planetSprites(6));
+  planetDialog.holdList.setSelectedIndex(0);
+  sim.click(planetDialog.beamDownArrow);
   EXPECT_TRUE(hold().empty());
-  EXPECT_EQ(form2.Combo2.items().back(), "Medical supplies");
+  EXPECT_EQ(planetDialog.planetCargoList.items().back(), "Medical supplies");
   const std::string first = world.PlanetCargo(1, 6);
-  form2.Combo2.setSelectedIndex(0);
-  sim.click(form2.Label3);
+  planetDialog.planetCargoList.setSelectedIndex(0);
+  sim.click(planetDialog.beamUpArrow);
   EXPECT_EQ(hold(), Items{first});
   EXPECT_TRUE(world.PlanetCargo(1, 6).empty());
 }
 
 TEST_F(CargoDialogs, TradeDoesNothing) {
-  sim.doubleClick(form1.FSA(9));
-  form4.List1.setSelectedIndex(0);
-  form4.List2.setSelectedIndex(2);
+  sim.doubleClick(mainWindow.shipSprites(9));
+  tradeDialog.holdList.setSelectedIndex(0);
+  tradeDialog.shipCargoList.setSelectedIndex(2);
   const Items ship9 = ship(9);
-  form4.Command3.click();
+  tradeDialog.tradeButton.click();
   EXPECT_EQ(hold(), Items{"Medical supplies"});
   EXPECT_EQ(ship(9), ship9);
-  EXPECT_EQ(form4.List1.selectedIndex(), 0);
-  EXPECT_EQ(form4.List2.selectedIndex(), 2);
+  EXPECT_EQ(tradeDialog.holdList.selectedIndex(), 0);
+  EXPECT_EQ(tradeDialog.shipCargoList.selectedIndex(), 2);
 }
 
 // The close box destroys a dialog with its lists; the next double-click makes it again.
 TEST_F(CargoDialogs, AClosedDialogComesBackFilledOnTheNextDoubleClick) {
-  sim.doubleClick(form1.Planet(4));
-  sim.doubleClick(form1.FSA(4));
-  platform::deliverClose(form2);
-  platform::deliverClose(form4);
-  EXPECT_FALSE(form2.loaded());
-  EXPECT_FALSE(form4.loaded());
-  EXPECT_TRUE(form2.Combo1.items().empty());
-  EXPECT_TRUE(form2.Combo2.items().empty());
-  EXPECT_TRUE(form2.Image1.picture().empty());
-  EXPECT_TRUE(form4.List2.items().empty());
-  EXPECT_EQ(form4.Label1.text(), "Label1");
+  sim.doubleClick(mainWindow.planetSprites(4));
+  sim.doubleClick(mainWindow.shipSprites(4));
+  platform::deliverClose(planetDialog);
+  platform::deliverClose(tradeDialog);
+  EXPECT_FALSE(planetDialog.loaded());
+  EXPECT_FALSE(tradeDialog.loaded());
+  EXPECT_TRUE(planetDialog.holdList.items().empty());
+  EXPECT_TRUE(planetDialog.planetCargoList.items().empty());
+  EXPECT_TRUE(planetDialog.planetPicture.picture().empty());
+  EXPECT_TRUE(tradeDialog.shipCargoList.items().empty());
+  EXPECT_EQ(tradeDialog.shipNumber.text(), "Label1");
   EXPECT_EQ(sim.activeWindow(), nullptr);
-  EXPECT_TRUE(form1.loaded());
+  EXPECT_TRUE(mainWindow.loaded());
 
-  sim.doubleClick(form1.Planet(4));
-  EXPECT_TRUE(form2.shown());
-  EXPECT_EQ(form2.Combo1.items(), hold());
-  EXPECT_EQ(form2.Combo2.items(), planet(4));
-  EXPECT_EQ(form2.Image1.picture(), form1.Planet(4).picture());
-  sim.doubleClick(form1.FSA(4));
-  EXPECT_TRUE(form4.shown());
-  EXPECT_EQ(form4.List2.items(), ship(4));
-  EXPECT_EQ(form4.Label1.text(), "4");
+  sim.doubleClick(mainWindow.planetSprites(4));
+  EXPECT_TRUE(planetDialog.shown());
+  EXPECT_EQ(planetDialog.holdList.items(), hold());
+  EXPECT_EQ(planetDialog.planetCargoList.items(), planet(4));
+  EXPECT_EQ(planetDialog.planetPicture.picture(), mainWindow.planetSprites(4).picture());
+  sim.doubleClick(mainWindow.shipSprites(4));
+  EXPECT_TRUE(tradeDialog.shown());
+  EXPECT_EQ(tradeDialog.shipCargoList.items(), ship(4));
+  EXPECT_EQ(tradeDialog.shipNumber.text(), "4");
 }
 
 // While a dialog has the keyboard its list takes the arrows and the helm hears nothing; a
 // click on the main window's view gives the helm its keys again.
 TEST_F(CargoDialogs, KeysGoToTheDialogThatHasTheKeyboard) {
   namespace keys = platform::keys;
-  sim.doubleClick(form1.Planet(5));
+  sim.doubleClick(mainWindow.planetSprites(5));
   const double playerX = world.PlayerX;
   sim.keyDown(keys::kDown, 0);
   sim.keyDown(keys::kRight, 0);
-  EXPECT_EQ(form2.Combo1.selectedText(), "Medical supplies");
+  EXPECT_EQ(planetDialog.holdList.selectedText(), "Medical supplies");
   EXPECT_EQ(world.Heading, 0);
   EXPECT_EQ(world.PlayerX, playerX);
-  sim.click(form2.Label2);
+  sim.click(planetDialog.beamDownArrow);
   EXPECT_EQ(world.PlanetCargo(21, 5), "Medical supplies");
 
-  sim.click(form1.Picture1);
+  sim.click(mainWindow.view);
   sim.keyDown(keys::kRight, 0);
   EXPECT_EQ(world.Heading, 1);
-  EXPECT_TRUE(form2.shown());
+  EXPECT_TRUE(planetDialog.shown());
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class CargoGame : public StartedGame {
   // Points the Planet dialog at a planet, as the double-click does.
   void setPlanet(int p) { transfers.showPlanet(p); }
 
-  cargo::PlanetDialog& form2 = game.Form2;
-  cargo::TradeDialog& form4 = game.Form4;
+  cargo::PlanetDialog& planetDialog = game.planetDialog;
+  cargo::TradeDialog& tradeDialog = game.tradeDialog;
   cargo::Transfers& transfers = game.transfers;
 };
 

@@ -21,8 +21,8 @@ class StartedGame : public ::testing::Test {
   platform::sim::SimPlatform sim;
   TestGame game{sim};
   World& world = game.world;
-  screens::MainWindow& form1 = game.Form1;
-  screens::SensorsWindow& form3 = game.Form3;
+  screens::MainWindow& mainWindow = game.mainWindow;
+  screens::SensorsWindow& sensorsWindow = game.sensorsWindow;
 };
 
 // A game whose main window has just loaded: the new world as setup left it, before any tick.
@@ -30,13 +30,13 @@ class LoadedGame : public ::testing::Test {
  protected:
   explicit LoadedGame(double secondsSinceMidnight = 43210.25) {
     sim.midnightOffsetSeconds = secondsSinceMidnight;
-    game.Form1.load();
+    game.mainWindow.load();
   }
 
   platform::sim::SimPlatform sim;
   TestGame game{sim};
   World& world = game.world;
-  screens::MainWindow& form1 = game.Form1;
+  screens::MainWindow& mainWindow = game.mainWindow;
 };
 
 }  // namespace core

@@ -19,8 +19,8 @@ using platform::colors::kWhite;
 
 class Helm : public StartedGame {
  protected:
-  void keyDown(int code, int shift = 0) { platform::deliverKeyDown(form1, code, shift); }
-  void keyUp(int code, int shift = 0) { platform::deliverKeyUp(form1, code, shift); }
+  void keyDown(int code, int shift = 0) { platform::deliverKeyDown(mainWindow, code, shift); }
+  void keyUp(int code, int shift = 0) { platform::deliverKeyUp(mainWindow, code, shift); }
   // Keeps every other ship far away, so that no ship reacts in view.
   void sendShipsAway() {
     for (int i = 1; i <= world.ShipCount; ++i) world.ShipX[i] = 400000 + 1000.0 * i;
@@ -65,17 +65,19 @@ TEST_F(Helm, KeyTable) {
   for (const Case& c : cases) {
     world.Heading = static_cast<std::int16_t>(c.heading);
     world.Speed = static_cast<std::int16_t>(c.speed);
-    form1.Target.setVisible(false);
-    form1.TTarget.setVisible(false);
-    form1.Label4.setText("unchanged");
+    mainWindow.phaserCrosshair.setVisible(false);
+    mainWindow.torpedoCrosshair.setVisible(false);
+    mainWindow.speedReadout.setText("unchanged");
     keyDown(c.code, c.shift);
     EXPECT_EQ(world.Heading, c.headingAfter) << c.what;
     EXPECT_EQ(world.Speed, c.speedAfter) << c.what;
-    EXPECT_EQ(form1.Label4.text(), c.readout != nullptr ? c.readout : "unchanged") << c.what;
-    EXPECT_EQ(form1.Target.visible(), c.target) << c.what;
-    EXPECT_EQ(form1.TTarget.visible(), c.torpedoTarget) << c.what;
+    EXPECT_EQ(mainWindow.speedReadout.text(), c.readout != nullptr ? c.readout : "unchanged")
+        << c.what;
+    EXPECT_EQ(mainWindow.phaserCrosshair.visible(), c.target) << c.what;
+    EXPECT_EQ(mainWindow.torpedoCrosshair.visible(), c.torpedoTarget) << c.what;
     // Whatever the key, the player's sprite shows the heading.
-    EXPECT_EQ(form1.EP8.picture(), ShipPicture(form1.ShipSets, kFederation, c.headingAfter))
+    EXPECT_EQ(mainWindow.playerSprite.picture(),
+              ShipPicture(mainWindow.shipPictureSets, kFederation, c.headingAfter))
         << c.what;
   }
 }
@@ -98,11 +100,12 @@ TEST_F(Helm, OnlyUpAndPlainDownHoldTheShipStepTimer) {
   };
   for (const Case& c : cases) {
     sim.runFor(50);  // a while after the last timed step
-    const double due = *sim.nextTickMs(form1.Timer2);
+    const double due = *sim.nextTickMs(mainWindow.shipStepTimer);
     const double playerY = world.PlayerY;
     keyDown(c.code, c.shift);
     const double expected = c.restarted ? sim.nowMs() + 125 : due;
-    EXPECT_DOUBLE_EQ(*sim.nextTickMs(form1.Timer2), expected) << c.code << "+" << c.shift;
+    EXPECT_DOUBLE_EQ(*sim.nextTickMs(mainWindow.shipStepTimer), expected)
+        << c.code << "+" << c.shift;
     EXPECT_EQ(world.PlayerY != playerY, c.moved) << c.code << "+" << c.shift;
   }
 }
@@ -110,10 +113,10 @@ TEST_F(Helm, OnlyUpAndPlainDownHoldTheShipStepTimer) {
 TEST_F(Helm, EveryKeyOfTheMainWindowReachesTheHandlersOnceWhateverHasTheFocus) {
   int downs = 0;
   int ups = 0;
-  form1.Picture1.onKeyDown = [&](int&, int&) { ++downs; };
-  form1.Picture1.onKeyUp = [&](int&, int&) { ++ups; };
-  for (platform::Control* focus :
-       std::initializer_list<platform::Control*>{&form1.Picture1, &form1.HScroll1, &form1.Check1}) {
+  mainWindow.view.onKeyDown = [&](int&, int&) { ++downs; };
+  mainWindow.view.onKeyUp = [&](int&, int&) { ++ups; };
+  for (platform::Control* focus : std::initializer_list<platform::Control*>{
+           &mainWindow.view, &mainWindow.impulseSlider, &mainWindow.autoActivateBox}) {
     focus->setFocus();
     const int heading = world.Heading;
     keyDown(keys::kRight);
@@ -177,31 +180,31 @@ TEST_F(Helm, ThrustStepsMoveThePlayerTheStarsAndTheChartPoint) {
     // One ship step ran: ship 1, heading up at speed 100, moved.
     EXPECT_NE(world.ShipY[1], shipY) << c.speed;
     // The new chart point is white; at speed 0 it is the old one, erased first and then plotted.
-    EXPECT_EQ(
-        form1.Picture2.colorAt(game.view.chartX(world.PlayerX), game.view.chartY(world.PlayerY)),
-        kWhite)
+    EXPECT_EQ(mainWindow.starChart.colorAt(game.view.chartX(world.PlayerX),
+                                           game.view.chartY(world.PlayerY)),
+              kWhite)
         << c.speed;
     if (c.speed == 1000) {
-      EXPECT_EQ(form1.Picture2.colorAt(game.view.chartX(x), game.view.chartY(y)), kBlack);
+      EXPECT_EQ(mainWindow.starChart.colorAt(game.view.chartX(x), game.view.chartY(y)), kBlack);
     }
   }
 }
 
 TEST_F(Helm, ATurnShowsTheNewHeadingInTheSensorsWindowFollowingThePlayer) {
-  form1.EP8.onClick();
+  mainWindow.playerSprite.onClick();
   world.Heading = 6;
   keyDown(keys::kRight);
-  EXPECT_EQ(form3.Image1.picture().key, "EP7");
+  EXPECT_EQ(sensorsWindow.objectPicture.picture().key, "EP7");
   keyDown(keys::kRight);
-  EXPECT_EQ(form3.Image1.picture().key, "EP0");
+  EXPECT_EQ(sensorsWindow.objectPicture.picture().key, "EP0");
 }
 
 TEST_F(Helm, ChartPointsAreDrawnWhileTheChartIsHidden) {
-  form1.clickEnergie();  // the options panel hides the chart
-  ASSERT_FALSE(form1.Picture2.visible());
+  mainWindow.clickOptionsToggle();  // the options panel hides the chart
+  ASSERT_FALSE(mainWindow.starChart.visible());
   world.Speed = 1000;
   keyDown(keys::kUp);
-  EXPECT_EQ(form1.Picture2.colorAt(game.view.chartX(0), game.view.chartY(-2000)), kWhite);
+  EXPECT_EQ(mainWindow.starChart.colorAt(game.view.chartX(0), game.view.chartY(-2000)), kWhite);
 }
 
 TEST_F(Helm, SpeedReadout) {
@@ -218,53 +221,53 @@ TEST_F(Helm, SpeedReadout) {
   };
   for (const auto& [speed, readout] : cases) {
     game.helm.setSpeed(speed);
-    EXPECT_EQ(form1.Label4.text(), readout);
+    EXPECT_EQ(mainWindow.speedReadout.text(), readout);
   }
 }
 
 TEST_F(Helm, SlidersApplyAtOnceWithAutoActivate) {
   world.AutoActivate = true;
-  form1.HScroll1.setValue(5);
-  EXPECT_TRUE(form1.Option1.selected());
+  mainWindow.impulseSlider.setValue(5);
+  EXPECT_TRUE(mainWindow.impulseOption.selected());
   EXPECT_EQ(world.Speed, 5);
-  EXPECT_EQ(form1.Label4.text(), "Speed:  .5 Impuls");
-  EXPECT_TRUE(form1.Picture1.hasFocus());
-  form1.HScroll2.setValue(3);
-  EXPECT_TRUE(form1.Option2.selected());
-  EXPECT_FALSE(form1.Option1.selected());
+  EXPECT_EQ(mainWindow.speedReadout.text(), "Speed:  .5 Impuls");
+  EXPECT_TRUE(mainWindow.view.hasFocus());
+  mainWindow.warpSlider.setValue(3);
+  EXPECT_TRUE(mainWindow.warpOption.selected());
+  EXPECT_FALSE(mainWindow.impulseOption.selected());
   EXPECT_EQ(world.Speed, 300);
-  EXPECT_EQ(form1.Label4.text(), "Speed: Warp  3");
+  EXPECT_EQ(mainWindow.speedReadout.text(), "Speed: Warp  3");
 }
 
 TEST_F(Helm, SlidersWaitForActivateWithoutAutoActivate) {
   world.AutoActivate = false;
-  form1.HScroll1.setValue(5);
-  EXPECT_TRUE(form1.Option1.selected());
+  mainWindow.impulseSlider.setValue(5);
+  EXPECT_TRUE(mainWindow.impulseOption.selected());
   EXPECT_EQ(world.Speed, 100);
-  EXPECT_EQ(form1.Label4.text(), "Speed: Warp  1");
-  form1.HScroll2.setValue(3);
-  EXPECT_TRUE(form1.Option2.selected());
+  EXPECT_EQ(mainWindow.speedReadout.text(), "Speed: Warp  1");
+  mainWindow.warpSlider.setValue(3);
+  EXPECT_TRUE(mainWindow.warpOption.selected());
   EXPECT_EQ(world.Speed, 100);
   // The impulse slider takes the focus: its option is selected, and Activate applies it.
-  form1.HScroll1.setFocus();
-  EXPECT_TRUE(form1.Option1.selected());
-  form1.Command1.click();
+  mainWindow.impulseSlider.setFocus();
+  EXPECT_TRUE(mainWindow.impulseOption.selected());
+  mainWindow.activateButton.click();
   EXPECT_EQ(world.Speed, 5);
-  EXPECT_EQ(form1.Label4.text(), "Speed:  .5 Impuls");
-  EXPECT_TRUE(form1.Picture1.hasFocus());
-  form1.HScroll2.setFocus();
-  form1.Command1.click();
+  EXPECT_EQ(mainWindow.speedReadout.text(), "Speed:  .5 Impuls");
+  EXPECT_TRUE(mainWindow.view.hasFocus());
+  mainWindow.warpSlider.setFocus();
+  mainWindow.activateButton.click();
   EXPECT_EQ(world.Speed, 300);
 }
 
 TEST_F(Helm, ActivateWithNoOptionSelectedAppliesTheWarpSlider) {
-  form1.HScroll2.setValue(7);
-  form1.Option2.setSelected(false);
-  form1.HScroll1.setValue(4);
-  form1.Option1.setSelected(false);
-  form1.Command1.click();
+  mainWindow.warpSlider.setValue(7);
+  mainWindow.warpOption.setSelected(false);
+  mainWindow.impulseSlider.setValue(4);
+  mainWindow.impulseOption.setSelected(false);
+  mainWindow.activateButton.click();
   EXPECT_EQ(world.Speed, 700);
-  EXPECT_EQ(form1.Label4.text(), "Speed: Warp  7");
+  EXPECT_EQ(mainWindow.speedReadout.text(), "Speed: Warp  7");
 }
 
 struct AutoActivateCase {
@@ -282,8 +285,9 @@ TEST_P(AutoActivateOption, IsWrittenWhenClickedAndReadAtTheNextStart) {
   sim.settingsBroken = c.brokenStore;
   {
     TestGame game(sim);
-    game.Form1.load();
-    if (c.tick != game.Form1.Check1.checked()) game.Form1.Check1.click();
+    game.mainWindow.load();
+    if (c.tick != game.mainWindow.autoActivateBox.checked())
+      game.mainWindow.autoActivateBox.click();
     EXPECT_EQ(game.world.AutoActivate, c.tick);
   }
   const auto& settings = sim.settings();
@@ -295,9 +299,9 @@ TEST_P(AutoActivateOption, IsWrittenWhenClickedAndReadAtTheNextStart) {
     EXPECT_EQ(found->second, c.stored);
   }
   TestGame next(sim);
-  next.Form1.load();
+  next.mainWindow.load();
   EXPECT_EQ(next.world.AutoActivate, c.readBack);
-  EXPECT_EQ(next.Form1.Check1.checked(), c.readBack);
+  EXPECT_EQ(next.mainWindow.autoActivateBox.checked(), c.readBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Helm, AutoActivateOption,
@@ -311,9 +315,9 @@ TEST(AutoActivateOptionOff, IsWrittenAsFalse) {
   platform::sim::SimPlatform sim;
   sim.settings()["Quorvane/Settings/AutoActivate"] = "tRuE";
   TestGame game(sim);
-  game.Form1.load();
+  game.mainWindow.load();
   ASSERT_TRUE(game.world.AutoActivate);
-  game.Form1.Check1.click();
+  game.mainWindow.autoActivateBox.click();
   EXPECT_FALSE(game.world.AutoActivate);
   EXPECT_EQ(sim.settings()["Quorvane/Settings/AutoActivate"], "False");
 }

@@ -44,57 +44,57 @@ TEST_F(MainWindowBehaviour, PanelTogglesFollowTheirTable) {
     TestGame g(fresh);
     g.Main();
     int redraws = 0;
-    g.Form1.redraw = [&] {
+    g.mainWindow.redraw = [&] {
       ++redraws;
       g.view.ZRedraw();
     };
     for (const After& row : sequence) {
       const int before = redraws;
       if (std::string(row.click) == "K") {
-        g.Form1.Kommunikation.click();
+        g.mainWindow.shieldsToggle.click();
       } else {
-        g.Form1.Energie.click();
+        g.mainWindow.optionsToggle.click();
       }
       // The panel shown is the frontmost visible one: options, then shields, then chart.
-      EXPECT_EQ(g.Form1.Picture2.visible(), row.chart) << row.click;
-      EXPECT_EQ(g.Form1.Picture3.visible(), row.shields);
-      EXPECT_EQ(g.Form1.Picture4.visible(), row.options);
-      EXPECT_EQ(g.Form1.Kommunikation.caption(), row.kommunikation);
-      EXPECT_EQ(g.Form1.Energie.caption(), row.energie);
-      EXPECT_EQ(g.Form1.ChartOn, row.chartOn);
-      EXPECT_EQ(g.Form1.ShieldsShown, row.shieldsShown);
+      EXPECT_EQ(g.mainWindow.starChart.visible(), row.chart) << row.click;
+      EXPECT_EQ(g.mainWindow.shieldsPanel.visible(), row.shields);
+      EXPECT_EQ(g.mainWindow.optionsPanel.visible(), row.options);
+      EXPECT_EQ(g.mainWindow.shieldsToggle.caption(), row.kommunikation);
+      EXPECT_EQ(g.mainWindow.optionsToggle.caption(), row.energie);
+      EXPECT_EQ(g.mainWindow.ChartOn, row.chartOn);
+      EXPECT_EQ(g.mainWindow.ShieldsShown, row.shieldsShown);
       EXPECT_EQ(redraws > before, row.redraws);
     }
   }
 }
 
 TEST_F(MainWindowBehaviour, WhileShieldsAreSelectedEveryRefreshHidesTheChart) {
-  form1.Kommunikation.click();
-  form1.Picture2.setVisible(true);
-  form1.Picture3.setVisible(false);
+  mainWindow.shieldsToggle.click();
+  mainWindow.starChart.setVisible(true);
+  mainWindow.shieldsPanel.setVisible(false);
   game.view.ZRedraw();
-  EXPECT_FALSE(form1.Picture2.visible());
-  EXPECT_TRUE(form1.Picture3.visible());
+  EXPECT_FALSE(mainWindow.starChart.visible());
+  EXPECT_TRUE(mainWindow.shieldsPanel.visible());
 }
 
 TEST_F(MainWindowBehaviour, WhileTheChartIsOffTheRefreshPlotsNoChart) {
-  form1.Kommunikation.click();
-  const long plots = form1.Picture2.plotCount();
+  mainWindow.shieldsToggle.click();
+  const long plots = mainWindow.starChart.plotCount();
   game.view.ZRedraw();
-  EXPECT_EQ(form1.Picture2.plotCount(), plots);
+  EXPECT_EQ(mainWindow.starChart.plotCount(), plots);
   // The options panel leaves the chart on: it keeps being plotted while hidden.
-  form1.Kommunikation.click();
-  form1.Energie.click();
+  mainWindow.shieldsToggle.click();
+  mainWindow.optionsToggle.click();
   game.view.ZRedraw();
-  EXPECT_GT(form1.Picture2.plotCount(), plots);
+  EXPECT_GT(mainWindow.starChart.plotCount(), plots);
 }
 
 TEST_F(MainWindowBehaviour, AlertButtonsAndSetAlertColourTheFrame) {
   const platform::Color red{255, 0, 0};
   const platform::Color yellow{255, 255, 0};
   const platform::Color green{0, 255, 0};
-  EXPECT_EQ(form1.AlertState.borderColor(), green);
-  EXPECT_EQ(form1.AlertState.borderPixels(), 10);
+  EXPECT_EQ(mainWindow.alertFrame.borderColor(), green);
+  EXPECT_EQ(mainWindow.alertFrame.borderPixels(), 10);
   struct Case {
     int click;  // -1: SetAlert(2)
     platform::Color frame;
@@ -102,11 +102,11 @@ TEST_F(MainWindowBehaviour, AlertButtonsAndSetAlertColourTheFrame) {
   const Case cases[] = {{1, yellow}, {0, red}, {2, green}, {-1, red}, {2, green}, {1, yellow}};
   for (const Case& c : cases) {
     if (c.click < 0) {
-      form1.SetAlert(2);
+      mainWindow.SetAlert(2);
     } else {
-      form1.Label2[static_cast<std::size_t>(c.click)].onClick();
+      mainWindow.alertButtons[static_cast<std::size_t>(c.click)].onClick();
     }
-    EXPECT_EQ(form1.AlertState.borderColor(), c.frame) << c.click;
+    EXPECT_EQ(mainWindow.alertFrame.borderColor(), c.frame) << c.click;
   }
 }
 
@@ -126,14 +126,16 @@ TEST_F(MainWindowBehaviour, TheSensorAreaEndsAfterFiveSecondsUnlessAPlanetWasCli
     platform::sim::SimPlatform fresh;
     TestGame g(fresh);
     g.Main();
-    EXPECT_TRUE(g.Form1.Sensor.visible());
-    if (c.planetClickAtMs >= 0) fresh.post(c.planetClickAtMs, [&] { g.Form1.Planet(3).onClick(); });
-    if (c.sensorClickAtMs >= 0) fresh.post(c.sensorClickAtMs, [&] { g.Form1.Sensor.onClick(); });
+    EXPECT_TRUE(g.mainWindow.sensorClickArea.visible());
+    if (c.planetClickAtMs >= 0)
+      fresh.post(c.planetClickAtMs, [&] { g.mainWindow.planetSprites(3).onClick(); });
+    if (c.sensorClickAtMs >= 0)
+      fresh.post(c.sensorClickAtMs, [&] { g.mainWindow.sensorClickArea.onClick(); });
     fresh.runUntil(6000);
-    EXPECT_EQ(g.Form1.Sensor.visible(), c.presentAt6s) << c.planetClickAtMs;
+    EXPECT_EQ(g.mainWindow.sensorClickArea.visible(), c.presentAt6s) << c.planetClickAtMs;
     fresh.runUntil(20000);
-    EXPECT_EQ(g.Form1.Sensor.visible(), c.presentAt20s) << c.planetClickAtMs;
-    EXPECT_FALSE(fresh.isScheduled(g.Form1.Timer3));
+    EXPECT_EQ(g.mainWindow.sensorClickArea.visible(), c.presentAt20s) << c.planetClickAtMs;
+    EXPECT_FALSE(fresh.isScheduled(g.mainWindow.sensorAreaTimer));
   }
 }
 
@@ -146,30 +148,30 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
     bool ends;
     int programStarts;
   };
-  const Case cases[] = {{&screens::MainWindow::Beenden, false, true, 0},
-                        {&screens::MainWindow::Neu, false, true, 1},
-                        {&screens::MainWindow::Neu, true, false, 0}};
+  const Case cases[] = {{&screens::MainWindow::exitCommand, false, true, 0},
+                        {&screens::MainWindow::newCommand, false, true, 1},
+                        {&screens::MainWindow::newCommand, true, false, 0}};
   for (const Case& c : cases) {
     platform::sim::SimPlatform sim;
     sim.programStartFails = c.startFails;
     TestGame game(sim);
     game.Main();
-    platform::MenuItem& item = game.Form1.*c.item;
+    platform::MenuItem& item = game.mainWindow.*c.item;
     int startsWhenUnloaded = -1;
     bool sensorsUnloaded = false;
-    game.Form1.onUnload = [&, original = game.Form1.onUnload] {
+    game.mainWindow.onUnload = [&, original = game.mainWindow.onUnload] {
       startsWhenUnloaded = sim.programStarts();
       original();
     };
-    game.Form3.onUnload = [&] { sensorsUnloaded = true; };
+    game.sensorsWindow.onUnload = [&] { sensorsUnloaded = true; };
     if (c.ends) {
       EXPECT_THROW(item.click(), platform::sim::ProgramEnded) << item.caption();
       EXPECT_EQ(sim.sounds().back().fileName, "") << item.caption();
     } else {
       item.click();
       sim.runFor(1000);
-      EXPECT_TRUE(game.Form1.shown());
-      EXPECT_TRUE(sim.isScheduled(game.Form1.Timer2));
+      EXPECT_TRUE(game.mainWindow.shown());
+      EXPECT_TRUE(sim.isScheduled(game.mainWindow.shipStepTimer));
     }
     EXPECT_EQ(sim.ended(), c.ends) << item.caption();
     EXPECT_EQ(sim.programStarts(), c.programStarts) << item.caption();
@@ -180,12 +182,12 @@ TEST(GameMenu, ExitAndNewEndTheGameAsClosingTheMainWindowDoes) {
 }
 
 TEST_F(MainWindowBehaviour, AboutShowsTheCreditsAndHasItsShortcut) {
-  EXPECT_FALSE(game.Startup.shown());
-  form1.Info.click();
-  EXPECT_TRUE(game.Startup.shown());
+  EXPECT_FALSE(game.startupScreen.shown());
+  mainWindow.aboutCommand.click();
+  EXPECT_TRUE(game.startupScreen.shown());
   EXPECT_FALSE(sim.ended());
-  EXPECT_EQ(form1.Info.shortcut().keyCode, 112);
-  EXPECT_EQ(form1.Info.shortcut().shift, 3);
+  EXPECT_EQ(mainWindow.aboutCommand.shortcut().keyCode, 112);
+  EXPECT_EQ(mainWindow.aboutCommand.shortcut().shift, 3);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ using platform::sim::ProgramEnded;
 class PlayerStatusTest : public StartedGame {
  protected:
   PlayerStatusTest() {
-    for (platform::Timer* timer : {&form1.Timer1, &form1.Timer2, &form1.Timer5}) timer->stop();
+    for (platform::Timer* timer :
+         {&mainWindow.regenerationTimer, &mainWindow.shipStepTimer, &mainWindow.statusRefreshTimer})
+      timer->stop();
   }
   // Moves the player off starbase 1 and every starbase out of view.
   void undock() {
@@ -22,20 +24,21 @@ class PlayerStatusTest : public StartedGame {
     game.view.ZRedraw();
   }
   void refresh() { game.status.statusRefresh(); }
-  void release(double x) { form1.Picture5.onMouseUp(1, 0, x, 100); }
+  void release(double x) { mainWindow.powerFrame.onMouseUp(1, 0, x, 100); }
   // Starts the game's timers again and puts a provoked Romulan in view, whose fire timer then
   // runs; `running` lists every running timer.
   void runEveryTimerWithAShooterInView() {
-    form1.Timer1.start();
-    form1.Timer2.start();
-    form1.Timer5.start();
+    mainWindow.regenerationTimer.start();
+    mainWindow.shipStepTimer.start();
+    mainWindow.statusRefreshTimer.start();
     world.ShipRace[3] = kRomulans;
     world.ShipX[3] = world.PlayerX + 1000;
     world.ShipY[3] = world.PlayerY;
     game.view.ZRedraw();
-    ASSERT_TRUE(form1.FerengiFire.exists(3));
-    running = {&form1.Timer1, &form1.Timer2,         &form1.Timer3,
-               &form1.Timer5, &form1.FerengiFire(3), &form3.Timer1};
+    ASSERT_TRUE(mainWindow.fireTimers.exists(3));
+    running = {&mainWindow.regenerationTimer, &mainWindow.shipStepTimer,
+               &mainWindow.sensorAreaTimer,   &mainWindow.statusRefreshTimer,
+               &mainWindow.fireTimers(3),     &sensorsWindow.lightTimer};
   }
 
   std::vector<platform::Timer*> running;
@@ -74,7 +77,7 @@ TEST_F(PlayerStatusTest, DockedChargeEndsAboveAThousand) {
     world.Energy = c.energy;
     game.status.regenerate();
     EXPECT_DOUBLE_EQ(world.Energy, c.after) << c.energy;
-    EXPECT_EQ(form1.Label5.text(), numbers::numberText(c.after)) << c.energy;
+    EXPECT_EQ(mainWindow.energyNumber.text(), numbers::numberText(c.after)) << c.energy;
   }
 }
 
@@ -97,20 +100,20 @@ TEST_F(PlayerStatusTest, SettersClampAndShowTheBars) {
     world.Energy = c.energy;
     world.Damage = c.damage;
     refresh();
-    EXPECT_EQ(form1.Label5.text(), c.energyText) << c.energy;
-    EXPECT_EQ(form1.Label3.text(), c.damageText) << c.damage;
-    EXPECT_EQ(form1.Label6.text(), c.energyText);
-    EXPECT_EQ(form1.Label7.text(), c.damageText);
-    EXPECT_DOUBLE_EQ(form1.Shape2.width(), c.energyFill);
-    EXPECT_DOUBLE_EQ(form1.Shape4.width(), c.damageFill);
+    EXPECT_EQ(mainWindow.energyNumber.text(), c.energyText) << c.energy;
+    EXPECT_EQ(mainWindow.damageNumber.text(), c.damageText) << c.damage;
+    EXPECT_EQ(mainWindow.energyCopy.text(), c.energyText);
+    EXPECT_EQ(mainWindow.damageCopy.text(), c.damageText);
+    EXPECT_DOUBLE_EQ(mainWindow.energyFill.width(), c.energyFill);
+    EXPECT_DOUBLE_EQ(mainWindow.damageFill.width(), c.damageFill);
     EXPECT_DOUBLE_EQ(world.Energy, std::min(c.energy, 2000.0));
     EXPECT_DOUBLE_EQ(world.Damage, std::max(c.damage, 0.0));
     // Each number ends 20 twips inside the end of its fill.
-    EXPECT_DOUBLE_EQ(form1.Label5.left() + form1.Label5.width(),
-                     form1.Shape2.left() + form1.Shape2.width() - 20);
-    EXPECT_DOUBLE_EQ(form1.Label3.left() + form1.Label3.width(),
-                     form1.Shape4.left() + form1.Shape4.width() - 20);
-    EXPECT_DOUBLE_EQ(form1.Shape6.left(), 5655 * world.Energy / 500);
+    EXPECT_DOUBLE_EQ(mainWindow.energyNumber.left() + mainWindow.energyNumber.width(),
+                     mainWindow.energyFill.left() + mainWindow.energyFill.width() - 20);
+    EXPECT_DOUBLE_EQ(mainWindow.damageNumber.left() + mainWindow.damageNumber.width(),
+                     mainWindow.damageFill.left() + mainWindow.damageFill.width() - 20);
+    EXPECT_DOUBLE_EQ(mainWindow.energyMark.left(), 5655 * world.Energy / 500);
   }
 }
 
@@ -124,7 +127,7 @@ TEST_F(PlayerStatusTest, GameOverLimits) {
   for (const Case& c : cases) {
     platform::sim::SimPlatform host;
     TestGame fresh(host);
-    fresh.Form1.load();
+    fresh.mainWindow.load();
     fresh.world.Energy = c.energy;
     fresh.world.Damage = c.damage;
     if (c.over) {
@@ -145,15 +148,16 @@ TEST_F(PlayerStatusTest, GameOverShowsFiveFramesThenBlankThenOneMessage) {
   const double start = sim.nowMs();
   for (int k = 0; k < 5; ++k) {
     sim.post(start + 250 * k, [&] {
-      frames.push_back(form1.EP8.picture().key + "/" + form3.Image1.picture().key);
+      frames.push_back(mainWindow.playerSprite.picture().key + "/" +
+                       sensorsWindow.objectPicture.picture().key);
       // A second death and a refresh inside the sequence's yields change nothing.
       world.Damage = 5000;
       game.status.statusRefresh();
     });
   }
   std::string atMessage;
-  sim.whileMessageBoxOpen = [&] { atMessage = form1.EP8.picture().key; };
-  form1.Label5.setText("shown");
+  sim.whileMessageBoxOpen = [&] { atMessage = mainWindow.playerSprite.picture().key; };
+  mainWindow.energyNumber.setText("shown");
   world.Energy = -1;
   EXPECT_THROW(refresh(), ProgramEnded);
   EXPECT_EQ(frames, (std::vector<std::string>{"Expl0/Expl0", "Expl1/Expl1", "Expl2/Expl2",
@@ -161,7 +165,7 @@ TEST_F(PlayerStatusTest, GameOverShowsFiveFramesThenBlankThenOneMessage) {
   EXPECT_EQ(atMessage, "");
   ASSERT_EQ(sim.messages().size(), 1u);
   EXPECT_DOUBLE_EQ(sim.messages()[0].atMs, start + 1250);
-  EXPECT_EQ(form1.Label5.text(), "shown") << "the bars stay as they were";
+  EXPECT_EQ(mainWindow.energyNumber.text(), "shown") << "the bars stay as they were";
   EXPECT_TRUE(sim.ended());
 }
 
@@ -188,22 +192,22 @@ TEST_F(PlayerStatusTest, PowerBarRelease) {
   refresh();
   for (const Case& c : cases) {
     release(c.x);
-    EXPECT_EQ(form1.HScroll4.value(), c.power) << c.x;
-    EXPECT_EQ(form1.Label8.text(), c.number) << c.x;
-    EXPECT_DOUBLE_EQ(form1.Shape5.width(), c.fill) << c.x;
-    EXPECT_DOUBLE_EQ(form1.Label8.left(), c.fill - form1.Label8.width()) << c.x;
+    EXPECT_EQ(mainWindow.powerCopy.value(), c.power) << c.x;
+    EXPECT_EQ(mainWindow.powerNumber.text(), c.number) << c.x;
+    EXPECT_DOUBLE_EQ(mainWindow.powerFill.width(), c.fill) << c.x;
+    EXPECT_DOUBLE_EQ(mainWindow.powerNumber.left(), c.fill - mainWindow.powerNumber.width()) << c.x;
   }
 }
 
 TEST_F(PlayerStatusTest, AReleaseAtOrLeftOfTheBarOnlyChangesTheNumber) {
   release(2835);
   for (double x : {0.0, -300.0}) {
-    const double left = form1.Label8.left();
+    const double left = mainWindow.powerNumber.left();
     release(x);
-    EXPECT_EQ(form1.Label8.text(), x == 0 ? "0" : "-27");
-    EXPECT_EQ(form1.HScroll4.value(), 251);
-    EXPECT_DOUBLE_EQ(form1.Shape5.width(), 2835);
-    EXPECT_DOUBLE_EQ(form1.Label8.left(), left);
+    EXPECT_EQ(mainWindow.powerNumber.text(), x == 0 ? "0" : "-27");
+    EXPECT_EQ(mainWindow.powerCopy.value(), 251);
+    EXPECT_DOUBLE_EQ(mainWindow.powerFill.width(), 2835);
+    EXPECT_DOUBLE_EQ(mainWindow.powerNumber.left(), left);
   }
 }
 
@@ -220,21 +224,21 @@ TEST_F(PlayerStatusTest, FallingEnergyPullsThePowerDownOnlyBelowIt) {
     world.Energy = 2000;
     refresh();
     release(c.x);
-    ASSERT_EQ(form1.HScroll4.value(), c.power);
+    ASSERT_EQ(mainWindow.powerCopy.value(), c.power);
     world.Energy = 400;
     refresh();
-    EXPECT_DOUBLE_EQ(form1.Shape6.left(), 4524);
-    EXPECT_EQ(form1.HScroll4.value(), c.powerAfter) << c.power;
-    EXPECT_EQ(form1.Label8.text(), c.number) << c.power;
-    EXPECT_DOUBLE_EQ(form1.Shape5.width(), c.fill) << c.power;
+    EXPECT_DOUBLE_EQ(mainWindow.energyMark.left(), 4524);
+    EXPECT_EQ(mainWindow.powerCopy.value(), c.powerAfter) << c.power;
+    EXPECT_EQ(mainWindow.powerNumber.text(), c.number) << c.power;
+    EXPECT_DOUBLE_EQ(mainWindow.powerFill.width(), c.fill) << c.power;
   }
 }
 
 TEST_F(PlayerStatusTest, TheStatusRefreshRunsEveryOneAndAHalfSeconds) {
-  form1.Timer5.start();
+  mainWindow.statusRefreshTimer.start();
   world.Energy = 1234;
   sim.runFor(1500);
-  EXPECT_EQ(form1.Label5.text(), "1234");
+  EXPECT_EQ(mainWindow.energyNumber.text(), "1234");
 }
 
 TEST_F(PlayerStatusTest, PauseHoldsEveryRunningTimerUntilOk) {
@@ -247,7 +251,7 @@ TEST_F(PlayerStatusTest, PauseHoldsEveryRunningTimerUntilOk) {
     for (const platform::Timer* timer : running) heldDuringTheBox &= !sim.isScheduled(*timer);
     sim.runFor(10000);  // the player takes their time
   };
-  form1.Command5.click();
+  mainWindow.pauseButton.click();
   EXPECT_TRUE(heldDuringTheBox);
   // Nothing moved, no shot was fired, no tick came during the sound or the box.
   EXPECT_EQ(world.ShipX, before.ShipX);
@@ -257,7 +261,7 @@ TEST_F(PlayerStatusTest, PauseHoldsEveryRunningTimerUntilOk) {
     ASSERT_TRUE(sim.isScheduled(*timer)) << timer->name();
     EXPECT_DOUBLE_EQ(*sim.nextTickMs(*timer), sim.nowMs() + timer->interval()) << timer->name();
   }
-  EXPECT_FALSE(sim.isScheduled(form1.Timer4)) << "a stopped timer stays stopped";
+  EXPECT_FALSE(sim.isScheduled(mainWindow.hitAnimationTimer)) << "a stopped timer stays stopped";
 }
 
 TEST_F(PlayerStatusTest, TheClosingMessageHoldsEveryRunningTimer) {

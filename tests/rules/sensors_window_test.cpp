@@ -23,35 +23,35 @@ TEST_F(SensorsWindow, BarsFollowTheirReadouts) {
       {"Label3", "Label3", 0, 0},      {"-0.5", "0", 0, 0},
   };
   for (const Case& c : cases) {
-    form3.ELev.setText(c.text);
-    form3.DLev.setText(c.text);
-    EXPECT_EQ(form3.ELev.text(), c.textAfter);
-    EXPECT_EQ(form3.DLev.text(), c.textAfter);
-    EXPECT_DOUBLE_EQ(form3.Shape1.width(), c.energyWidth) << c.text;
-    EXPECT_DOUBLE_EQ(form3.Shape2.width(), c.damageWidth) << c.text;
-    EXPECT_DOUBLE_EQ(form3.Shape1.left(), 0);
+    sensorsWindow.energyReadout.setText(c.text);
+    sensorsWindow.damageReadout.setText(c.text);
+    EXPECT_EQ(sensorsWindow.energyReadout.text(), c.textAfter);
+    EXPECT_EQ(sensorsWindow.damageReadout.text(), c.textAfter);
+    EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.width(), c.energyWidth) << c.text;
+    EXPECT_DOUBLE_EQ(sensorsWindow.damageFill.width(), c.damageWidth) << c.text;
+    EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.left(), 0);
   }
 }
 
 TEST_F(SensorsWindow, StartsEmpty) {
-  EXPECT_TRUE(form3.Image1.picture().empty());
-  EXPECT_EQ(form3.ShipName.text(), "");
-  EXPECT_EQ(form3.Rasse.text(), "");
-  EXPECT_EQ(form3.ELev.text(), "Label3");
-  EXPECT_DOUBLE_EQ(form3.Shape1.width(), 15);
-  EXPECT_DOUBLE_EQ(form3.Shape2.width(), 15);
+  EXPECT_TRUE(sensorsWindow.objectPicture.picture().empty());
+  EXPECT_EQ(sensorsWindow.objectClass.text(), "");
+  EXPECT_EQ(sensorsWindow.objectRace.text(), "");
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), "Label3");
+  EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.width(), 15);
+  EXPECT_DOUBLE_EQ(sensorsWindow.damageFill.width(), 15);
 }
 
 TEST(SensorsLight, RunsOneStepEvery100Ms) {
   platform::sim::SimPlatform sim;
-  screens::SensorsWindow form3(sim);
-  form3.load();
+  screens::SensorsWindow sensorsWindow(sim);
+  sensorsWindow.load();
   const platform::Color yellow{255, 255, 0};
   const platform::Color blue{0, 0, 255};
   auto yellowLights = [&] {
     std::string lit;
     for (int i = 0; i < 10; ++i) {
-      const platform::Color fill = form3.Light[static_cast<std::size_t>(i)].fillColor();
+      const platform::Color fill = sensorsWindow.lights[static_cast<std::size_t>(i)].fillColor();
       if (fill == yellow) lit += std::to_string(i);
       EXPECT_TRUE(fill == yellow || fill == blue);
     }
@@ -82,74 +82,74 @@ TEST_F(SensorsWindow, AShipClickShowsItsClassRaceBarsAndPicture) {
     world.ShipRace[15] = c.race;
     world.ShipEnergy[15] = 1500;
     world.ShipDamage[15] = 200;
-    form1.FSA(15).setPicture(ShipPicture(form1.ShipSets, c.race, 3));
-    form1.FSA(15).onClick();
-    EXPECT_EQ(form3.ShipName.text(), c.shipClass);
-    EXPECT_EQ(form3.Rasse.text(), c.raceName);
-    EXPECT_EQ(form3.ELev.text(), "1500");
-    EXPECT_EQ(form3.DLev.text(), "200");
-    EXPECT_DOUBLE_EQ(form3.Shape1.width(), 2115.0 * 1500 / 2000);
+    mainWindow.shipSprites(15).setPicture(ShipPicture(mainWindow.shipPictureSets, c.race, 3));
+    mainWindow.shipSprites(15).onClick();
+    EXPECT_EQ(sensorsWindow.objectClass.text(), c.shipClass);
+    EXPECT_EQ(sensorsWindow.objectRace.text(), c.raceName);
+    EXPECT_EQ(sensorsWindow.energyReadout.text(), "1500");
+    EXPECT_EQ(sensorsWindow.damageReadout.text(), "200");
+    EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.width(), 2115.0 * 1500 / 2000);
     EXPECT_EQ(world.SensorTarget, 15);
-    EXPECT_EQ(form3.Image1.picture(), form1.FSA(15).picture());
+    EXPECT_EQ(sensorsWindow.objectPicture.picture(), mainWindow.shipSprites(15).picture());
   }
 }
 
 TEST_F(SensorsWindow, ADestroyedShipIsIgnored) {
-  form1.FSA(4).onClick();
+  mainWindow.shipSprites(4).onClick();
   world.ShipDestroyed[5] = true;
   world.ShipEnergy[5] = 3;
-  form1.FSA(5).onClick();
+  mainWindow.shipSprites(5).onClick();
   EXPECT_EQ(world.SensorTarget, 4);
-  EXPECT_EQ(form3.ELev.text(), numbers::numberText(world.ShipEnergy[4]));
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), numbers::numberText(world.ShipEnergy[4]));
 }
 
 TEST_F(SensorsWindow, AStarbaseKeepsTheShipsRaceBarsAndTarget) {
   game.view.ZRedraw();  // starbases get their picture at the first refresh
   world.ShipRace[12] = kKlingons;
-  form1.FSA(12).onClick();
-  form1.RB(1).onClick();
-  EXPECT_EQ(form3.ShipName.text(), "Federation Starbase");
-  EXPECT_EQ(form3.Rasse.text(), "Klingons");
-  EXPECT_EQ(form3.Image1.picture().key, "RB");
+  mainWindow.shipSprites(12).onClick();
+  mainWindow.starbaseSprites(1).onClick();
+  EXPECT_EQ(sensorsWindow.objectClass.text(), "Federation Starbase");
+  EXPECT_EQ(sensorsWindow.objectRace.text(), "Klingons");
+  EXPECT_EQ(sensorsWindow.objectPicture.picture().key, "RB");
   EXPECT_EQ(world.SensorTarget, 12);
-  EXPECT_EQ(form3.ELev.text(), numbers::numberText(world.ShipEnergy[12]));
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), numbers::numberText(world.ShipEnergy[12]));
 }
 
 TEST_F(SensorsWindow, APlanetBlanksThePictureAndStopsTheSensorTimer) {
-  form1.FSA(2).onClick();
-  form1.Planet(7).onClick();
-  EXPECT_TRUE(form3.Image1.picture().empty());
-  EXPECT_EQ(form3.ShipName.text(), "Marauder");
+  mainWindow.shipSprites(2).onClick();
+  mainWindow.planetSprites(7).onClick();
+  EXPECT_TRUE(sensorsWindow.objectPicture.picture().empty());
+  EXPECT_EQ(sensorsWindow.objectClass.text(), "Marauder");
   EXPECT_EQ(world.SensorTarget, 2);
-  EXPECT_FALSE(sim.isScheduled(form1.Timer3));
+  EXPECT_FALSE(sim.isScheduled(mainWindow.sensorAreaTimer));
 }
 
 TEST_F(SensorsWindow, ThePlayersShipFollowsTheStatusRefresh) {
   world.Energy = 998.5;
   world.Damage = 12;
-  form1.EP8.onClick();
-  EXPECT_EQ(form3.ShipName.text(), "Galaxy-class");
-  EXPECT_EQ(form3.Rasse.text(), "");
+  mainWindow.playerSprite.onClick();
+  EXPECT_EQ(sensorsWindow.objectClass.text(), "Galaxy-class");
+  EXPECT_EQ(sensorsWindow.objectRace.text(), "");
   EXPECT_EQ(world.SensorTarget, SensorOwnShip);
-  EXPECT_EQ(form3.ELev.text(), "998.5");
-  form1.Timer1.stop();  // no regeneration: the refresh shows the values set here
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), "998.5");
+  mainWindow.regenerationTimer.stop();  // no regeneration: the refresh shows the values set here
   world.Energy = 1500;
   world.Damage = 40;
   sim.runFor(1500);  // at least one status refresh
-  EXPECT_EQ(form3.ELev.text(), "1500");
-  EXPECT_EQ(form3.DLev.text(), "40");
-  EXPECT_DOUBLE_EQ(form3.Shape2.width(), 42);
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), "1500");
+  EXPECT_EQ(sensorsWindow.damageReadout.text(), "40");
+  EXPECT_DOUBLE_EQ(sensorsWindow.damageFill.width(), 42);
 }
 
 TEST_F(SensorsWindow, StatusRefreshLeavesTheWindowAloneWhileItShowsAnotherShip) {
-  form1.FSA(3).onClick();
-  const std::string shown = form3.ELev.text();
-  form1.Timer1.stop();
-  form1.Timer2.stop();
+  mainWindow.shipSprites(3).onClick();
+  const std::string shown = sensorsWindow.energyReadout.text();
+  mainWindow.regenerationTimer.stop();
+  mainWindow.shipStepTimer.stop();
   world.Energy = 1500;
   sim.runFor(1500);
-  EXPECT_EQ(form3.ELev.text(), shown);
-  EXPECT_EQ(form1.Label5.text(), "1500");
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), shown);
+  EXPECT_EQ(mainWindow.energyNumber.text(), "1500");
 }
 
 }  // namespace
@@ -163,8 +163,8 @@ using SensorPushes = StartedGame;
 TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
   world.ShipEnergy[6] = 700;
   world.ShipDamage[6] = 300;
-  form1.FSA(6).setPicture(ShipPicture(form1.ShipSets, kFerengi, 5));
-  form1.EP8.setPicture(ShipPicture(form1.ShipSets, kFederation, 2));
+  mainWindow.shipSprites(6).setPicture(ShipPicture(mainWindow.shipPictureSets, kFerengi, 5));
+  mainWindow.playerSprite.setPicture(ShipPicture(mainWindow.shipPictureSets, kFederation, 2));
   struct Case {
     std::int16_t target;
     const char* push;
@@ -189,9 +189,9 @@ TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
   world.ShipEnergy[6] = 700;
   world.ShipDamage[6] = 300;
   for (const Case& c : cases) {
-    form3.ELev.setText("Label3");
-    form3.DLev.setText("Label3");
-    form3.Image1.setPicture({});
+    sensorsWindow.energyReadout.setText("Label3");
+    sensorsWindow.damageReadout.setText("Label3");
+    sensorsWindow.objectPicture.setPicture({});
     world.SensorTarget = c.target;
     const std::string push = c.push;
     if (push == "ship") game.sensors.pushShipReadouts(6);
@@ -199,9 +199,10 @@ TEST_F(SensorPushes, ReachTheWindowOnlyForTheObjectItFollows) {
     if (push == "picture") game.sensors.pushShipPicture(6);
     if (push == "own") game.sensors.pushOwnShipReadouts();
     if (push == "own picture") game.sensors.pushOwnShipPicture();
-    EXPECT_EQ(form3.ELev.text(), c.energy) << push << " for " << c.target;
-    EXPECT_EQ(form3.DLev.text(), c.damage) << push << " for " << c.target;
-    EXPECT_EQ(form3.Image1.picture().key, c.pictureKey) << push << " for " << c.target;
+    EXPECT_EQ(sensorsWindow.energyReadout.text(), c.energy) << push << " for " << c.target;
+    EXPECT_EQ(sensorsWindow.damageReadout.text(), c.damage) << push << " for " << c.target;
+    EXPECT_EQ(sensorsWindow.objectPicture.picture().key, c.pictureKey)
+        << push << " for " << c.target;
   }
 }
 

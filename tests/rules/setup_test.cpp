@@ -71,27 +71,27 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"planet 1 at (5000, 50) with the first planet picture",
        [&] {
          return world.PlanetX[1] == 5000 && world.PlanetY[1] == 50 &&
-                form1.Planet(1).picture() == form1.PTyp.picture(0);
+                mainWindow.planetSprites(1).picture() == mainWindow.planetPictures.picture(0);
        }},
       {"planets scattered within 500000 and hidden, with planet pictures",
        [&] {
          return allOf(1, 100, [&](int i) {
-           const platform::Picture& p = form1.Planet(i).picture();
+           const platform::Picture& p = mainWindow.planetSprites(i).picture();
            return std::abs(world.PlanetX[i]) <= 500000 && std::abs(world.PlanetY[i]) <= 500000 &&
-                  !form1.Planet(i).visible() && p.key.rfind("PTyp", 0) == 0 &&
-                  form1.Planet(i).width() == p.width;
+                  !mainWindow.planetSprites(i).visible() && p.key.rfind("PTyp", 0) == 0 &&
+                  mainWindow.planetSprites(i).width() == p.width;
          });
        }},
       {"planet picture stores 1..12 hidden",
        [&] {
-         return form1.PTyp(0).visible() &&
-                allOf(1, 12, [&](int t) { return !form1.PTyp(t).visible(); });
+         return mainWindow.planetPictures(0).visible() &&
+                allOf(1, 12, [&](int t) { return !mainWindow.planetPictures(t).visible(); });
        }},
       {"starbase 1 at (50, 100), the others scattered",
        [&] {
          return world.BaseX[1] == 50 && world.BaseY[1] == 100 && allOf(2, 10, [&](int i) {
-                  return form1.RB.exists(i) && std::abs(world.BaseX[i]) <= 500000 &&
-                         std::abs(world.BaseY[i]) <= 500000;
+                  return mainWindow.starbaseSprites.exists(i) &&
+                         std::abs(world.BaseX[i]) <= 500000 && std::abs(world.BaseY[i]) <= 500000;
                 });
        }},
       {"ships 1..9 and 21..50 Ferengi, 10..20 any race",
@@ -113,7 +113,8 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"ship sprites show their race at heading 0",
        [&] {
          return allOf(1, 50, [&](int i) {
-           return form1.FSA(i).picture() == ShipPicture(form1.ShipSets, world.ShipRace[i], 0);
+           return mainWindow.shipSprites(i).picture() ==
+                  ShipPicture(mainWindow.shipPictureSets, world.ShipRace[i], 0);
          });
        }},
       {"the Romulans at war, all others neutral",
@@ -139,38 +140,40 @@ TEST_F(NewWorld, HoldsEveryInvariantOfSetup) {
       {"chart scale, view size, sensor target",
        [&] {
          return world.ChartScale == 40 && world.ViewWidth == 5670 && world.ViewHeight == 5580 &&
-                world.SensorTarget == 0 && form1.ChartOn && !form1.ShieldsShown;
+                world.SensorTarget == 0 && mainWindow.ChartOn && !mainWindow.ShieldsShown;
        }},
       {"the player's sprite has no picture yet",
-       [&] { return form1.EP8.picture().empty() && form1.EP8.width() == 735; }},
+       [&] {
+         return mainWindow.playerSprite.picture().empty() && mainWindow.playerSprite.width() == 735;
+       }},
   };
   for (const Invariant& invariant : invariants) EXPECT_TRUE(invariant.holds()) << invariant.what;
 }
 
 TEST_F(NewWorld, ShowsTheSpeedAndTheBarsAndSetsTheEnglishCaptions) {
-  EXPECT_EQ(form1.Label4.text(), "Speed: Warp  1");
-  EXPECT_EQ(form1.Label5.text(), "1000");
-  EXPECT_EQ(form1.Label3.text(), "0");
-  EXPECT_DOUBLE_EQ(form1.Shape2.width(), 3135.0 / 2);
-  EXPECT_DOUBLE_EQ(form1.Shape4.width(), 0);
+  EXPECT_EQ(mainWindow.speedReadout.text(), "Speed: Warp  1");
+  EXPECT_EQ(mainWindow.energyNumber.text(), "1000");
+  EXPECT_EQ(mainWindow.damageNumber.text(), "0");
+  EXPECT_DOUBLE_EQ(mainWindow.energyFill.width(), 3135.0 / 2);
+  EXPECT_DOUBLE_EQ(mainWindow.damageFill.width(), 0);
   const std::pair<std::string, std::string> captions[] = {
-      {form1.Spiel.caption(), "Game"},
-      {form1.Neu.caption(), "New"},
-      {form1.Beenden.caption(), "Exit"},
-      {form1.Hilfe.caption(), "Help"},
-      {form1.Info.caption(), "About"},
-      {form1.Frame1.caption(), "Speed"},
-      {form1.Command1.caption(), "Activate"},
-      {form1.Command2.caption(), "Deactivate"},
-      {form1.Check1.caption(), "Activate Speed automaticaly."},
-      {form1.Label2[0].text(), "Red alert"},
-      {form1.Label2[1].text(), "Yellow alert"},
-      {form1.Label2[2].text(), "Normal"},
-      {form1.Option1.caption(), "Impuls"},
-      {form1.Option2.caption(), "Warp"},
-      {form1.Kommunikation.caption(), "Schilde"},
-      {form1.Energie.caption(), "Optionen"},
-      {form1.Command5.caption(), "Pause"},
+      {mainWindow.gameMenu.caption(), "Game"},
+      {mainWindow.newCommand.caption(), "New"},
+      {mainWindow.exitCommand.caption(), "Exit"},
+      {mainWindow.helpMenu.caption(), "Help"},
+      {mainWindow.aboutCommand.caption(), "About"},
+      {mainWindow.speedGroup.caption(), "Speed"},
+      {mainWindow.activateButton.caption(), "Activate"},
+      {mainWindow.deactivateButton.caption(), "Deactivate"},
+      {mainWindow.autoActivateBox.caption(), "Activate Speed automaticaly."},
+      {mainWindow.alertButtons[0].text(), "Red alert"},
+      {mainWindow.alertButtons[1].text(), "Yellow alert"},
+      {mainWindow.alertButtons[2].text(), "Normal"},
+      {mainWindow.impulseOption.caption(), "Impuls"},
+      {mainWindow.warpOption.caption(), "Warp"},
+      {mainWindow.shieldsToggle.caption(), "Schilde"},
+      {mainWindow.optionsToggle.caption(), "Optionen"},
+      {mainWindow.pauseButton.caption(), "Pause"},
   };
   for (const auto& [actual, expected] : captions) EXPECT_EQ(actual, expected);
 }
@@ -196,9 +199,9 @@ TEST_F(NewWorld, TakesEveryDrawInItsOrder) {
   }
   for (int i = 1; i <= 100; ++i) {
     const platform::Picture picture =
-        form1.PTyp.picture(static_cast<int>(std::floor(replay.next() * 13)));
+        mainWindow.planetPictures.picture(static_cast<int>(std::floor(replay.next() * 13)));
     if (i > 1) {
-      EXPECT_EQ(form1.Planet(i).picture(), picture) << "planet " << i;
+      EXPECT_EQ(mainWindow.planetSprites(i).picture(), picture) << "planet " << i;
     }
   }
   for (int i = 10; i <= 20; ++i) {
@@ -274,7 +277,7 @@ TEST(NewWorlds, FromOneSeedAreOneWorldAtAnyTimeOfDay) {
 TEST(NewWorlds, FromTheCalmSeedHoldNoShipAtWarNearby) {
   platform::sim::SimPlatform sim;
   TestGame game(sim, CALM_SEED);
-  game.Form1.load();
+  game.mainWindow.load();
   for (int i = 1; i <= game.world.ShipCount; ++i) {
     EXPECT_NE(game.world.RaceState[game.world.ShipRace[i]], Attitude::kAtWar) << "ship " << i;
     EXPECT_GT(std::max(std::abs(game.world.ShipX[i]), std::abs(game.world.ShipY[i])), 3 * 3400)
@@ -299,8 +302,8 @@ TEST(AutoActivateSetting, ReadsTrueInAnyCaseAndAnythingElseAsOff) {
     TestGame game(sim);
     game.Main();
     EXPECT_EQ(game.world.AutoActivate, c.on) << (c.stored ? c.stored : "(none)");
-    EXPECT_EQ(game.Form1.Check1.checked(), c.on);
-    EXPECT_TRUE(game.Form1.shown());
+    EXPECT_EQ(game.mainWindow.autoActivateBox.checked(), c.on);
+    EXPECT_TRUE(game.mainWindow.shown());
   }
 }
 

@@ -19,7 +19,9 @@ class ShipStepTest : public StartedGame {
  protected:
   ShipStepTest() {
     // The rules run by hand here, not by the clock.
-    for (platform::Timer* timer : {&form1.Timer1, &form1.Timer2, &form1.Timer5}) timer->stop();
+    for (platform::Timer* timer :
+         {&mainWindow.regenerationTimer, &mainWindow.shipStepTimer, &mainWindow.statusRefreshTimer})
+      timer->stop();
     sendShipsAway();
   }
   // Far from the player: no ship is in view, so no reaction draws from the generator.
@@ -34,7 +36,7 @@ class ShipStepTest : public StartedGame {
     world.ShipX[i] = world.PlayerX + dx;
     world.ShipY[i] = world.PlayerY + dy;
   }
-  platform::Color alertColour() const { return form1.AlertState.borderColor(); }
+  platform::Color alertColour() const { return mainWindow.alertFrame.borderColor(); }
 };
 
 TEST_F(ShipStepTest, DrawsInOrderForEveryShipNotSkippedAndMovesAlong) {
@@ -78,13 +80,13 @@ TEST_F(ShipStepTest, ADestroyedShipExplodesMovesOnceMoreAndThenStays) {
   const double y = world.ShipY[3];
   game.ships.step();
   EXPECT_TRUE(world.ShipDestroyed[3]);
-  EXPECT_EQ(form1.FSA(3).picture(), form1.Expl.picture(0));
-  ASSERT_TRUE(form1.FerengiExplosion.exists(3));
-  EXPECT_TRUE(sim.isScheduled(form1.FerengiExplosion(3)));
-  EXPECT_EQ(form1.FerengiExplosion(3).interval(), 250);
+  EXPECT_EQ(mainWindow.shipSprites(3).picture(), mainWindow.explosionPictures.picture(0));
+  ASSERT_TRUE(mainWindow.explosionTimers.exists(3));
+  EXPECT_TRUE(sim.isScheduled(mainWindow.explosionTimers(3)));
+  EXPECT_EQ(mainWindow.explosionTimers(3).interval(), 250);
   EXPECT_EQ(world.RaceState[kKlingons], Attitude::kAtWar);
-  EXPECT_EQ(form3.ELev.text(), "0");
-  EXPECT_EQ(form3.DLev.text(), "2000");
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), "0");
+  EXPECT_EQ(sensorsWindow.damageReadout.text(), "2000");
   // It recovered and moved down once more, and never turned.
   EXPECT_EQ(world.ShipDamage[3], 2000);
   EXPECT_DOUBLE_EQ(world.ShipY[3], y - 40 * std::cos(4 * 45 * 3.14159 / 180));
@@ -192,7 +194,7 @@ TEST_F(ShipStepTest, ARandomTurnShowsTheNewHeadingOnTheSpriteAndOnlyTheFollowedS
   const char* const pictureSets[] = {"FS", "Cardi", "kling", "Romu", "EP"};
   for (int i = 1; i <= world.ShipCount; ++i) world.ShipRace[i] = i % 5;
   const int followed = 9;
-  form1.FSA(followed).onClick();
+  mainWindow.shipSprites(followed).onClick();
   int turns[5] = {};
   int followedTurns = 0;
   for (int step = 0; step < 300; ++step) {
@@ -203,12 +205,13 @@ TEST_F(ShipStepTest, ARandomTurnShowsTheNewHeadingOnTheSpriteAndOnlyTheFollowedS
       const int race = world.ShipRace[i];
       ++turns[race];
       if (i == followed) ++followedTurns;
-      EXPECT_EQ(form1.FSA(i).picture().key,
+      EXPECT_EQ(mainWindow.shipSprites(i).picture().key,
                 pictureSets[race] + std::to_string(world.ShipHeading[i]))
           << "ship " << i << " step " << step;
     }
     // Every other ship's turns leave the Sensors window alone.
-    ASSERT_EQ(form3.Image1.picture(), form1.FSA(followed).picture()) << "step " << step;
+    ASSERT_EQ(sensorsWindow.objectPicture.picture(), mainWindow.shipSprites(followed).picture())
+        << "step " << step;
   }
   for (int race = 0; race < 5; ++race) EXPECT_GT(turns[race], 0) << "race " << race;
   EXPECT_GT(followedTurns, 0);
@@ -282,15 +285,15 @@ TEST_F(ShipStepTest, OpeningFireTurnsTheAlertRedAndSetsTheIntervalByRace) {
     world.ShipRace[ship] = c.race;
     world.RaceState[c.race] = Attitude::kAtWar;
     bringIntoView(ship, 500.0 * (ship - 20), 0);
-    form1.clickAlert(2);
+    mainWindow.clickAlert(2);
     game.view.ZRedraw();
-    ASSERT_TRUE(form1.FerengiFire.exists(ship)) << c.race;
+    ASSERT_TRUE(mainWindow.fireTimers.exists(ship)) << c.race;
     EXPECT_TRUE(world.ShipFiring[ship]);
-    EXPECT_EQ(form1.FerengiFire(ship).interval(), c.interval) << c.race;
-    EXPECT_DOUBLE_EQ(*sim.nextTickMs(form1.FerengiFire(ship)), sim.nowMs() + c.interval);
+    EXPECT_EQ(mainWindow.fireTimers(ship).interval(), c.interval) << c.race;
+    EXPECT_DOUBLE_EQ(*sim.nextTickMs(mainWindow.fireTimers(ship)), sim.nowMs() + c.interval);
     EXPECT_EQ(alertColour(), platform::colors::kRed) << c.race;
     // Already firing: a later refresh leaves the alert alone.
-    form1.clickAlert(2);
+    mainWindow.clickAlert(2);
     game.view.ZRedraw();
     EXPECT_EQ(alertColour(), platform::colors::kGreen) << c.race;
   }
@@ -302,7 +305,7 @@ TEST_F(ShipStepTest, AProvokedRaceFiresOnlyWhileThePhaserCrosshairIsShown) {
   bringIntoView(12);
   game.view.ZRedraw();
   EXPECT_FALSE(world.ShipFiring[12]);
-  form1.Target.setVisible(true);
+  mainWindow.phaserCrosshair.setVisible(true);
   game.view.ZRedraw();
   EXPECT_TRUE(world.ShipFiring[12]);
 }
@@ -322,7 +325,7 @@ TEST_F(ShipStepTest, OnlyThePhaserCrosshairSlowsAndProvokesTheShipsInView) {
     world.RaceState[kCardassians] = Attitude::kProvoked;
     world.ShipSpeed[ship] = 100;
     bringIntoView(ship);
-    platform::deliverKeyDown(form1, keys::kRight, c.modifier);
+    platform::deliverKeyDown(mainWindow, keys::kRight, c.modifier);
     game.view.ZRedraw();
     EXPECT_EQ(world.ShipSpeed[ship], c.speed) << c.modifier;
     EXPECT_EQ(world.ShipFiring[ship], c.firing) << c.modifier;
@@ -333,18 +336,18 @@ TEST_F(ShipStepTest, ANeutralRaceJittersUnderTheCrosshairButNeverFires) {
   world.ShipRace[12] = kCardassians;
   world.ShipSpeed[12] = 100;
   bringIntoView(12);
-  form1.Target.setVisible(true);
+  mainWindow.phaserCrosshair.setVisible(true);
   game.view.ZRedraw();
   EXPECT_EQ(world.ShipSpeed[12], 90);
   EXPECT_FALSE(world.ShipFiring[12]);
-  EXPECT_FALSE(form1.FerengiFire.exists(12));
+  EXPECT_FALSE(mainWindow.fireTimers.exists(12));
 }
 
 TEST_F(ShipStepTest, ADestroyedShipInViewStillOpensFire) {
   world.ShipRace[14] = kKlingons;
   world.ShipDamage[14] = 2500;
   bringIntoView(14);
-  form1.clickAlert(2);
+  mainWindow.clickAlert(2);
   game.ships.step();
   EXPECT_TRUE(world.ShipDestroyed[14]);
   EXPECT_TRUE(world.ShipFiring[14]);
@@ -355,15 +358,15 @@ TEST_F(ShipStepTest, LeavingTheViewCeasesFireAndComingBackOpensItAgain) {
   world.ShipRace[15] = kRomulans;
   bringIntoView(15);
   game.view.ZRedraw();
-  ASSERT_TRUE(form1.FerengiFire.exists(15));
+  ASSERT_TRUE(mainWindow.fireTimers.exists(15));
   world.ShipX[15] = world.PlayerX + 3401;
   game.view.ZRedraw();
   EXPECT_FALSE(world.ShipFiring[15]);
-  EXPECT_FALSE(form1.FerengiFire.exists(15));
-  form1.clickAlert(2);
+  EXPECT_FALSE(mainWindow.fireTimers.exists(15));
+  mainWindow.clickAlert(2);
   world.ShipX[15] = world.PlayerX + 3400;
   game.view.ZRedraw();
-  EXPECT_TRUE(form1.FerengiFire.exists(15));
+  EXPECT_TRUE(mainWindow.fireTimers.exists(15));
   EXPECT_EQ(alertColour(), platform::colors::kRed);
 }
 

@@ -29,10 +29,10 @@ struct StartRun {
   std::vector<std::string> log;
 
   explicit StartRun(int mainLoadMs) {
-    record(game.Startup.onLoad, log, "startup load", sim);
-    record(game.Form1.onLoad, log, "main load", sim, mainLoadMs);
-    record(game.Form3.onLoad, log, "sensors load", sim);
-    record(game.Startup.onUnload, log, "startup close", sim);
+    record(game.startupScreen.onLoad, log, "startup load", sim);
+    record(game.mainWindow.onLoad, log, "main load", sim, mainLoadMs);
+    record(game.sensorsWindow.onLoad, log, "sensors load", sim);
+    record(game.startupScreen.onUnload, log, "startup close", sim);
   }
 };
 
@@ -46,10 +46,10 @@ TEST(StartSequence, RunsInOrderAndHoldsTheStartupScreenForItsMinimumTime) {
   for (const Case& c : cases) {
     StartRun run(c.mainLoadMs);
     bool startupShownDuringLoad = false;
-    run.game.Form1.onLoad = [&, original = run.game.Form1.onLoad] {
-      startupShownDuringLoad = run.game.Startup.shown() && !run.game.Form1.shown() &&
-                               run.game.Startup.Label9.text() == "Please wait..." &&
-                               !run.game.Startup.Command1.visible();
+    run.game.mainWindow.onLoad = [&, original = run.game.mainWindow.onLoad] {
+      startupShownDuringLoad = run.game.startupScreen.shown() && !run.game.mainWindow.shown() &&
+                               run.game.startupScreen.statusLine.text() == "Please wait..." &&
+                               !run.game.startupScreen.okButton.visible();
       original();
     };
     run.game.Main();
@@ -59,11 +59,11 @@ TEST(StartSequence, RunsInOrderAndHoldsTheStartupScreenForItsMinimumTime) {
                                         "startup close@" + loaded}));
     EXPECT_TRUE(startupShownDuringLoad);
     EXPECT_DOUBLE_EQ(run.sim.nowMs(), c.shownAtMs) << c.mainLoadMs;
-    EXPECT_FALSE(run.game.Startup.loaded());
-    EXPECT_TRUE(run.game.Form1.shown());
-    EXPECT_TRUE(run.game.Form3.shown());
-    EXPECT_EQ(run.game.Form3.caption(), "Sensors");
-    EXPECT_TRUE(run.game.Form1.Picture1.hasFocus());
+    EXPECT_FALSE(run.game.startupScreen.loaded());
+    EXPECT_TRUE(run.game.mainWindow.shown());
+    EXPECT_TRUE(run.game.sensorsWindow.shown());
+    EXPECT_EQ(run.game.sensorsWindow.caption(), "Sensors");
+    EXPECT_TRUE(run.game.mainWindow.view.hasFocus());
   }
 }
 
@@ -75,10 +75,10 @@ TEST(StartSequence, YieldsAfterEachLoadSoThatTheMainWindowsTimersRun) {
   // ship step's view refresh, and the status refresh of the regeneration for starbase 1, which
   // is in view.
   EXPECT_EQ(run.sim.yieldCount(), 6);
-  EXPECT_GT(run.game.Form1.Picture1.plotCount(), 0);
+  EXPECT_GT(run.game.mainWindow.view.plotCount(), 0);
   // The status refresh ran again at that yield, and the light of the Sensors window has not
   // started: its window was loaded after the main window's slow load.
-  EXPECT_EQ(run.game.Form3.LightPos, 0);
+  EXPECT_EQ(run.game.sensorsWindow.lightPosition, 0);
 }
 
 TEST(StartSequence, PlaysTheOpeningSoundFromItsFixedDirectory) {
@@ -100,7 +100,7 @@ TEST(StartSequence, CountsTheMinimumTimeOnTheMonotonicClockAcrossMidnight) {
 using RunningGame = StartedGame;
 
 TEST_F(RunningGame, AboutCommandMovesThroughItsStates) {
-  screens::StartupScreen& screen = game.Startup;
+  screens::StartupScreen& screen = game.startupScreen;
   struct Step {
     const char* action;
     bool shown;
@@ -121,28 +121,28 @@ TEST_F(RunningGame, AboutCommandMovesThroughItsStates) {
   for (const Step& step : steps) {
     const int yields = sim.yieldCount();
     if (std::string(step.action) == "about") {
-      form1.Info.click();
+      mainWindow.aboutCommand.click();
       EXPECT_GT(sim.yieldCount(), yields);
     } else {
-      screen.Command1.click();
+      screen.okButton.click();
     }
     EXPECT_EQ(screen.shown(), step.shown) << step.action;
     EXPECT_EQ(screen.loaded(), step.loaded);
-    EXPECT_EQ(screen.Label9.visible(), step.statusVisible);
-    EXPECT_EQ(screen.Command1.visible(), step.okVisible);
+    EXPECT_EQ(screen.statusLine.visible(), step.statusVisible);
+    EXPECT_EQ(screen.okButton.visible(), step.okVisible);
     EXPECT_EQ(sim.sounds().size(), step.sounds);
   }
   EXPECT_EQ(sim.sounds()[2].fileName, "Opening.wav");
-  EXPECT_EQ(screen.Label9.text(), "Please wait...");
-  EXPECT_EQ(screen.Sprachversion1.text(), "Text edited by: ");
-  EXPECT_TRUE(form1.shown());
+  EXPECT_EQ(screen.statusLine.text(), "Please wait...");
+  EXPECT_EQ(screen.textHeading.text(), "Text edited by: ");
+  EXPECT_TRUE(mainWindow.shown());
 }
 
 TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
   sim.soundSeconds[platform::Sound::kPause] = 1.25;
   const World before = world;
   const double start = sim.nowMs();
-  form1.Command5.click();
+  mainWindow.pauseButton.click();
   ASSERT_EQ(sim.messages().size(), 1u);
   EXPECT_EQ(sim.messages()[0].text, "Pause");
   EXPECT_EQ(sim.messages()[0].caption, "Quorvane");
@@ -151,20 +151,20 @@ TEST_F(RunningGame, PauseWaitsForItsSoundThenShowsTheBoxAndTouchesNothing) {
   EXPECT_TRUE(sim.sounds().back().wait);
   EXPECT_EQ(world.StarX, before.StarX);
   EXPECT_EQ(world.Energy, before.Energy);
-  EXPECT_TRUE(sim.isScheduled(form1.Timer2));
+  EXPECT_TRUE(sim.isScheduled(mainWindow.shipStepTimer));
 }
 
 TEST_F(RunningGame, PauseWithAMissingSoundShowsTheBoxAtOnce) {
   const double start = sim.nowMs();
-  form1.Command5.click();
+  mainWindow.pauseButton.click();
   ASSERT_EQ(sim.messages().size(), 1u);
   EXPECT_DOUBLE_EQ(sim.messages()[0].atMs, start);
 }
 
 TEST_F(RunningGame, ClosingTheMainWindowStopsTheSoundAndEndsAtOnce) {
   bool sensorsClosed = false;
-  form3.onUnload = [&] { sensorsClosed = true; };
-  EXPECT_THROW(platform::deliverClose(form1), platform::sim::ProgramEnded);
+  sensorsWindow.onUnload = [&] { sensorsClosed = true; };
+  EXPECT_THROW(platform::deliverClose(mainWindow), platform::sim::ProgramEnded);
   EXPECT_TRUE(sim.ended());
   EXPECT_EQ(sim.sounds().back().fileName, "");
   EXPECT_FALSE(sim.sounds().back().wait);
@@ -177,14 +177,11 @@ TEST_F(RunningGame, TimersRunOnTheirSchedule) {
     int interval;
     bool running;
   };
-  const Row rows[] = {{form1.Timer1, 250, true},
-                      {form1.Timer2, 125, true},
-                      {form1.Timer3, 5000, true},
-                      {form1.Timer4, 125, false},
-                      {form1.Timer5, 1500, true},
-                      {form1.FerengiFire0, 1000, false},
-                      {form1.FerengiExplosion0, 250, false},
-                      {form3.Timer1, 100, true}};
+  const Row rows[] = {
+      {mainWindow.regenerationTimer, 250, true},       {mainWindow.shipStepTimer, 125, true},
+      {mainWindow.sensorAreaTimer, 5000, true},        {mainWindow.hitAnimationTimer, 125, false},
+      {mainWindow.statusRefreshTimer, 1500, true},     {mainWindow.fireTimerTemplate, 1000, false},
+      {mainWindow.explosionTimerTemplate, 250, false}, {sensorsWindow.lightTimer, 100, true}};
   for (const Row& row : rows) {
     EXPECT_EQ(row.timer.interval(), row.interval) << row.timer.name();
     EXPECT_EQ(sim.isScheduled(row.timer), row.running) << row.timer.name();

@@ -16,22 +16,22 @@ namespace keys = platform::keys;
 namespace modifiers = platform::modifiers;
 using Names = std::vector<std::string>;
 
-std::string focusedName(const screens::MainWindow& form1) {
-  return form1.focused() != nullptr ? form1.focused()->name() : "(none)";
+std::string focusedName(const screens::MainWindow& mainWindow) {
+  return mainWindow.focused() != nullptr ? mainWindow.focused()->name() : "(none)";
 }
 
 // A key going down and coming up again.
-void press(screens::MainWindow& form1, int keyCode, int shift) {
-  platform::deliverKeyDown(form1, keyCode, shift);
-  platform::deliverKeyUp(form1, keyCode, shift);
+void press(screens::MainWindow& mainWindow, int keyCode, int shift) {
+  platform::deliverKeyDown(mainWindow, keyCode, shift);
+  platform::deliverKeyUp(mainWindow, keyCode, shift);
 }
 
 // The focus after each of a run of Tab (or Shift+Tab) presses.
-Names walk(screens::MainWindow& form1, bool forward, std::size_t presses) {
+Names walk(screens::MainWindow& mainWindow, bool forward, std::size_t presses) {
   Names seen;
   for (std::size_t i = 0; i < presses; ++i) {
-    press(form1, keys::kTab, forward ? 0 : modifiers::kShift);
-    seen.push_back(focusedName(form1));
+    press(mainWindow, keys::kTab, forward ? 0 : modifiers::kShift);
+    seen.push_back(focusedName(mainWindow));
   }
   return seen;
 }
@@ -52,12 +52,12 @@ TEST_F(TabKey, TabAndShiftTabWalkTheShownControlsInTheirOrder) {
        {"Picture2", "HScroll1", "HScroll2", "Option1", "Option2", "Command1", "Command2",
         "Kommunikation", "Energie", "VScroll1", "Command5", "Picture5", "Picture1"}},
       {"shields panel",
-       &screens::MainWindow::Kommunikation,
+       &screens::MainWindow::shieldsToggle,
        {"Picture2", "HScroll1", "HScroll2", "Option1", "Option2", "Command1", "Command2",
         "Kommunikation", "Picture3", "Energie", "VScroll1", "Schilde", "Check2", "Command5",
         "Picture5", "Picture1"}},
       {"options panel",
-       &screens::MainWindow::Energie,
+       &screens::MainWindow::optionsToggle,
        {"HScroll1", "HScroll2", "Option1", "Option2", "Command1", "Command2", "Kommunikation",
         "Picture4", "Energie", "Check1", "VScroll1", "Command5", "Picture5", "Picture1"}},
   };
@@ -66,37 +66,37 @@ TEST_F(TabKey, TabAndShiftTabWalkTheShownControlsInTheirOrder) {
     platform::sim::SimPlatform fresh;
     TestGame g(fresh);
     g.Main();
-    if (c.panel != nullptr) (g.Form1.*c.panel).click();
-    g.Form1.Picture1.setFocus();
-    EXPECT_EQ(walk(g.Form1, true, c.order.size()), c.order);
+    if (c.panel != nullptr) (g.mainWindow.*c.panel).click();
+    g.mainWindow.view.setFocus();
+    EXPECT_EQ(walk(g.mainWindow, true, c.order.size()), c.order);
     Names backward(c.order.rbegin() + 1, c.order.rend());
     backward.push_back("Picture1");
-    EXPECT_EQ(walk(g.Form1, false, backward.size()), backward);
+    EXPECT_EQ(walk(g.mainWindow, false, backward.size()), backward);
   }
 }
 
 TEST_F(TabKey, StartsFromTheViewAndGoesOnFromAControlThatCanNoLongerTakeTheFocus) {
-  EXPECT_EQ(focusedName(form1), "Picture1");
-  form1.Energie.click();
-  form1.Check1.setFocus();
+  EXPECT_EQ(focusedName(mainWindow), "Picture1");
+  mainWindow.optionsToggle.click();
+  mainWindow.autoActivateBox.setFocus();
   // The options panel goes, and the box with it; Tab goes on from the box's place.
-  form1.Energie.click();
-  EXPECT_EQ(walk(form1, true, 1), Names{"VScroll1"});
-  form1.Energie.click();
-  form1.Check1.setFocus();
-  form1.Energie.click();
-  EXPECT_EQ(walk(form1, false, 1), Names{"Energie"});
+  mainWindow.optionsToggle.click();
+  EXPECT_EQ(walk(mainWindow, true, 1), Names{"VScroll1"});
+  mainWindow.optionsToggle.click();
+  mainWindow.autoActivateBox.setFocus();
+  mainWindow.optionsToggle.click();
+  EXPECT_EQ(walk(mainWindow, false, 1), Names{"Energie"});
 }
 
 TEST_F(TabKey, TabbingOntoASliderSelectsItsOption) {
   const int speed = world.Speed;
-  form1.Picture2.setFocus();
-  press(form1, keys::kTab, 0);
-  EXPECT_TRUE(form1.Option1.selected());
-  EXPECT_FALSE(form1.Option2.selected());
-  press(form1, keys::kTab, 0);
-  EXPECT_FALSE(form1.Option1.selected());
-  EXPECT_TRUE(form1.Option2.selected());
+  mainWindow.starChart.setFocus();
+  press(mainWindow, keys::kTab, 0);
+  EXPECT_TRUE(mainWindow.impulseOption.selected());
+  EXPECT_FALSE(mainWindow.warpOption.selected());
+  press(mainWindow, keys::kTab, 0);
+  EXPECT_FALSE(mainWindow.impulseOption.selected());
+  EXPECT_TRUE(mainWindow.warpOption.selected());
   // The speed in force is untouched, as when the slider is clicked.
   EXPECT_EQ(world.Speed, speed);
 }
@@ -121,40 +121,40 @@ TEST_F(TabKey, TabReachesNoHandlerButWithCtrlOrAltItIsAKey) {
     g.Main();
     int downs = 0;
     int ups = 0;
-    const platform::KeyHandler helm = g.Form1.onKeyDown;
-    const platform::KeyHandler weapons = g.Form1.onKeyUp;
-    g.Form1.onKeyDown = [&](int& code, int& shift) {
+    const platform::KeyHandler helm = g.mainWindow.onKeyDown;
+    const platform::KeyHandler weapons = g.mainWindow.onKeyUp;
+    g.mainWindow.onKeyDown = [&](int& code, int& shift) {
       ++downs;
       helm(code, shift);
     };
-    g.Form1.onKeyUp = [&](int& code, int& shift) {
+    g.mainWindow.onKeyUp = [&](int& code, int& shift) {
       ++ups;
       weapons(code, shift);
     };
-    const platform::Control* before = g.Form1.focused();
-    press(g.Form1, keys::kTab, c.shift);
-    EXPECT_EQ(g.Form1.focused() != before, c.movesFocus);
+    const platform::Control* before = g.mainWindow.focused();
+    press(g.mainWindow, keys::kTab, c.shift);
+    EXPECT_EQ(g.mainWindow.focused() != before, c.movesFocus);
     EXPECT_EQ(downs, c.movesFocus ? 0 : 1);
     EXPECT_EQ(ups, c.movesFocus ? 0 : 1);
     // The helm gives the player's sprite its picture at every key it handles.
-    EXPECT_EQ(g.Form1.EP8.picture().empty(), c.movesFocus);
+    EXPECT_EQ(g.mainWindow.playerSprite.picture().empty(), c.movesFocus);
   }
 }
 
 TEST_F(TabKey, ReleasingTabNeitherFiresNorLaunches) {
   // Both crosshairs shown: Ctrl went down, then Shift, both still held.
-  platform::deliverKeyDown(form1, keys::kControl, modifiers::kCtrl);
-  platform::deliverKeyDown(form1, keys::kShift, modifiers::kShift);
-  ASSERT_TRUE(form1.Target.visible());
-  ASSERT_TRUE(form1.TTarget.visible());
+  platform::deliverKeyDown(mainWindow, keys::kControl, modifiers::kCtrl);
+  platform::deliverKeyDown(mainWindow, keys::kShift, modifiers::kShift);
+  ASSERT_TRUE(mainWindow.phaserCrosshair.visible());
+  ASSERT_TRUE(mainWindow.torpedoCrosshair.visible());
   const double energy = world.Energy;
 
-  platform::deliverKeyDown(form1, keys::kTab, modifiers::kShift);
-  platform::deliverKeyUp(form1, keys::kTab, modifiers::kShift);
-  platform::deliverKeyUp(form1, keys::kTab, 0);
+  platform::deliverKeyDown(mainWindow, keys::kTab, modifiers::kShift);
+  platform::deliverKeyUp(mainWindow, keys::kTab, modifiers::kShift);
+  platform::deliverKeyUp(mainWindow, keys::kTab, 0);
 
-  EXPECT_TRUE(form1.Target.visible());
-  EXPECT_TRUE(form1.TTarget.visible());
+  EXPECT_TRUE(mainWindow.phaserCrosshair.visible());
+  EXPECT_TRUE(mainWindow.torpedoCrosshair.visible());
   EXPECT_EQ(world.TorpedoCount, 0);
   EXPECT_EQ(world.Energy, energy);
 }
@@ -162,26 +162,27 @@ TEST_F(TabKey, ReleasingTabNeitherFiresNorLaunches) {
 TEST_F(TabKey, OtherKeysReachTheHandlersOnceWhicheverControlHasTheFocus) {
   std::vector<std::pair<int, int>> downs;
   std::vector<std::pair<int, int>> ups;
-  form1.onKeyDown = [&](int& code, int& shift) {
+  mainWindow.onKeyDown = [&](int& code, int& shift) {
     downs.emplace_back(code, shift);
     code = 0;
   };
-  form1.onKeyUp = [&](int& code, int& shift) {
+  mainWindow.onKeyUp = [&](int& code, int& shift) {
     ups.emplace_back(code, shift);
     code = 0;
   };
-  platform::Control* const focusable[] = {&form1.Picture1, &form1.Picture2, &form1.HScroll1,
-                                          &form1.VScroll1, &form1.Command5, &form1.Picture5};
+  platform::Control* const focusable[] = {&mainWindow.view,          &mainWindow.starChart,
+                                          &mainWindow.impulseSlider, &mainWindow.chartZoom,
+                                          &mainWindow.pauseButton,   &mainWindow.powerFrame};
   for (platform::Control* control : focusable) {
     SCOPED_TRACE(control->name());
     control->setFocus();
     downs.clear();
     ups.clear();
-    press(form1, keys::kLeft, 0);
-    press(form1, keys::kF1, modifiers::kAlt);
+    press(mainWindow, keys::kLeft, 0);
+    press(mainWindow, keys::kF1, modifiers::kAlt);
     EXPECT_EQ(downs, (std::vector<std::pair<int, int>>{{keys::kLeft, 0}, {keys::kF1, 4}}));
     EXPECT_EQ(ups, downs);
-    EXPECT_EQ(form1.focused(), control);
+    EXPECT_EQ(mainWindow.focused(), control);
   }
 }
 

@@ -71,18 +71,19 @@ TEST_F(Transfers, EachOperationMovesOneItemAndRunsItsRefreshesInTurn) {
     EXPECT_EQ(firstSlots(world.Hold), c.holdAfter) << c.name;
     EXPECT_EQ(firstSlots(world.PlanetCargo.of(7)), c.planetAfter) << c.name;
     EXPECT_EQ(firstSlots(world.ShipCargo.of(12)), c.shipAfter) << c.name;
-    EXPECT_EQ(form2.Combo1.items(), hold()) << c.name;
-    EXPECT_EQ(form2.Combo2.items(), planet(7)) << c.name;
+    EXPECT_EQ(planetDialog.holdList.items(), hold()) << c.name;
+    EXPECT_EQ(planetDialog.planetCargoList.items(), planet(7)) << c.name;
     // A beam leaves the Trade dialog's lists as they were.
-    EXPECT_EQ(form4.List1.items(), c.refreshesTradeLists ? hold() : holdBefore) << c.name;
-    EXPECT_EQ(form4.List2.items(), c.refreshesTradeLists ? ship(12) : shipBefore) << c.name;
+    EXPECT_EQ(tradeDialog.holdList.items(), c.refreshesTradeLists ? hold() : holdBefore) << c.name;
+    EXPECT_EQ(tradeDialog.shipCargoList.items(), c.refreshesTradeLists ? ship(12) : shipBefore)
+        << c.name;
   }
 }
 
 TEST_F(Transfers, ATradeRefreshesThePlanetListsBeforeTheTradeLists) {
   std::vector<std::string> created;
-  form2.onLoad = [&] { created.push_back("Planet"); };
-  form4.onLoad = [&] { created.push_back("Trade"); };
+  planetDialog.onLoad = [&] { created.push_back("Planet"); };
+  tradeDialog.onLoad = [&] { created.push_back("Trade"); };
   transfers.TradeSell("Medical supplies", 3);
   EXPECT_EQ(created, (std::vector<std::string>{"Planet", "Trade"}));
 }
@@ -92,15 +93,15 @@ TEST_F(Transfers, ATradeRefreshesThePlanetListsBeforeTheTradeLists) {
 TEST_F(Transfers, ATradeBeforeThePlanetDialogWasOpenedFillsItForPlanetZero) {
   const std::string bought = world.ShipCargo(1, 4);
   transfers.TradeBuy(bought, 4);
-  EXPECT_TRUE(form2.loaded());
-  EXPECT_FALSE(form2.shown());
-  EXPECT_EQ(form2.Combo1.items(), (Items{"Medical supplies", bought}));
-  EXPECT_TRUE(form2.Combo2.items().empty());
-  EXPECT_TRUE(form4.loaded());
-  EXPECT_FALSE(form4.shown());
-  EXPECT_EQ(form4.List2.items(), ship(4));
-  EXPECT_EQ(sim.activeWindow(), &form1);
-  EXPECT_EQ(form1.SetPlanetInfo.text(), "Label9");
+  EXPECT_TRUE(planetDialog.loaded());
+  EXPECT_FALSE(planetDialog.shown());
+  EXPECT_EQ(planetDialog.holdList.items(), (Items{"Medical supplies", bought}));
+  EXPECT_TRUE(planetDialog.planetCargoList.items().empty());
+  EXPECT_TRUE(tradeDialog.loaded());
+  EXPECT_FALSE(tradeDialog.shown());
+  EXPECT_EQ(tradeDialog.shipCargoList.items(), ship(4));
+  EXPECT_EQ(sim.activeWindow(), &mainWindow);
+  EXPECT_EQ(mainWindow.planetCopy.text(), "Label9");
 }
 
 TEST_F(Transfers, AtTheStartMedicalSuppliesGoesDownToTheTwentyFirstSlotOfAnyPlanet) {
@@ -109,9 +110,9 @@ TEST_F(Transfers, AtTheStartMedicalSuppliesGoesDownToTheTwentyFirstSlotOfAnyPlan
     transfers.BeamDown("Medical supplies");
     EXPECT_TRUE(world.Hold[1].empty()) << p;
     EXPECT_EQ(world.PlanetCargo(21, p), "Medical supplies") << p;
-    EXPECT_TRUE(form2.Combo1.items().empty()) << p;
-    ASSERT_EQ(form2.Combo2.items().size(), 21u) << p;
-    EXPECT_EQ(form2.Combo2.items().back(), "Medical supplies") << p;
+    EXPECT_TRUE(planetDialog.holdList.items().empty()) << p;
+    ASSERT_EQ(planetDialog.planetCargoList.items().size(), 21u) << p;
+    EXPECT_EQ(planetDialog.planetCargoList.items().back(), "Medical supplies") << p;
     // Back into the hold for the next planet.
     transfers.BeamUp("Medical supplies");
     EXPECT_EQ(hold(), Items{"Medical supplies"}) << p;
@@ -157,7 +158,7 @@ TEST_F(Transfers, AFreedSlotIsTheFirstToBeFilledAgain) {
   EXPECT_EQ(hold(), (Items{"Medical supplies", "Trilithium"}));
   transfers.BeamDown("Trilithium");
   EXPECT_EQ(world.PlanetCargo(3, 5), "Trilithium");
-  EXPECT_EQ(form2.Combo2.items()[2], "Trilithium");
+  EXPECT_EQ(planetDialog.planetCargoList.items()[2], "Trilithium");
 }
 
 TEST_F(Transfers, BuyingAndSellingBackLeavesTheShipAsItWas) {
@@ -201,7 +202,7 @@ TEST_F(Transfers, NothingIsLostOrMadeWhenAnItemCannotMove) {
     c.arrange();
     setPlanet(9);
     transfers.Trade(2);
-    form2.Combo2.setSelectedIndex(0);
+    planetDialog.planetCargoList.setSelectedIndex(0);
     const Items holdBefore = hold();
     const Items planetBefore = planet(9);
     const Items shipBefore = ship(2);
@@ -212,7 +213,7 @@ TEST_F(Transfers, NothingIsLostOrMadeWhenAnItemCannotMove) {
     EXPECT_EQ(planet(9), planetBefore) << c.name;
     EXPECT_EQ(ship(2), shipBefore) << c.name;
     // The refreshes ran: the selection is gone.
-    EXPECT_EQ(form2.Combo2.selectedIndex(), -1) << c.name;
+    EXPECT_EQ(planetDialog.planetCargoList.selectedIndex(), -1) << c.name;
   }
 }
 
@@ -222,22 +223,22 @@ TEST_F(Transfers, SellingWhatAnOlderListShowsMakesNothing) {
   game.dialogs.openTrade(8);
   setPlanet(3);
   transfers.BeamDown("Medical supplies");
-  ASSERT_EQ(form4.List1.items(), Items{"Medical supplies"});
+  ASSERT_EQ(tradeDialog.holdList.items(), Items{"Medical supplies"});
   const Items shipBefore = ship(8);
 
-  form4.List1.setSelectedIndex(0);
-  form4.Command1.click();
+  tradeDialog.holdList.setSelectedIndex(0);
+  tradeDialog.sellButton.click();
 
   EXPECT_EQ(ship(8), shipBefore);
   EXPECT_TRUE(hold().empty());
-  EXPECT_TRUE(form4.List1.items().empty());
+  EXPECT_TRUE(tradeDialog.holdList.items().empty());
   EXPECT_EQ(world.PlanetCargo(21, 3), "Medical supplies");
 }
 
 // The arrows and the Sell and Buy buttons with nothing selected pass an empty name: no table
 // changes, both dialogs' lists are filled again and nothing stays selected.
 TEST_F(Transfers, AButtonWithNothingSelectedChangesNoTable) {
-  game.dialogs.openPlanet(4, form1.Planet(4).picture());
+  game.dialogs.openPlanet(4, mainWindow.planetSprites(4).picture());
   game.dialogs.openTrade(5);
   struct Case {
     const char* name;
@@ -245,10 +246,10 @@ TEST_F(Transfers, AButtonWithNothingSelectedChangesNoTable) {
     platform::ListBox& selectedElsewhere;
   };
   const Case cases[] = {
-      {"down arrow", [&] { form2.Label2.onClick(); }, form2.Combo2},
-      {"up arrow", [&] { form2.Label3.onClick(); }, form2.Combo1},
-      {"Sell", [&] { form4.Command1.click(); }, form4.List2},
-      {"Buy", [&] { form4.Command2.click(); }, form4.List1},
+      {"down arrow", [&] { planetDialog.beamDownArrow.onClick(); }, planetDialog.planetCargoList},
+      {"up arrow", [&] { planetDialog.beamUpArrow.onClick(); }, planetDialog.holdList},
+      {"Sell", [&] { tradeDialog.sellButton.click(); }, tradeDialog.shipCargoList},
+      {"Buy", [&] { tradeDialog.buyButton.click(); }, tradeDialog.holdList},
   };
   for (const Case& c : cases) {
     const Items holdBefore = hold();
@@ -262,23 +263,23 @@ TEST_F(Transfers, AButtonWithNothingSelectedChangesNoTable) {
     EXPECT_EQ(planet(4), planetBefore) << c.name;
     EXPECT_EQ(ship(5), shipBefore) << c.name;
     EXPECT_EQ(c.selectedElsewhere.selectedIndex(), -1) << c.name;
-    EXPECT_EQ(form2.Combo1.items(), holdBefore) << c.name;
-    EXPECT_EQ(form2.Combo2.items(), planetBefore) << c.name;
+    EXPECT_EQ(planetDialog.holdList.items(), holdBefore) << c.name;
+    EXPECT_EQ(planetDialog.planetCargoList.items(), planetBefore) << c.name;
   }
 }
 
 TEST_F(Transfers, EveryAssignmentOfThePlanetNumberRefillsThePlanetLists) {
   setPlanet(6);
-  form2.Combo2.setSelectedIndex(3);
+  planetDialog.planetCargoList.setSelectedIndex(3);
   world.PlanetCargo(2, 6) = "";
   setPlanet(6);
-  EXPECT_EQ(form2.Combo2.items(), planet(6));
-  EXPECT_EQ(form2.Combo2.items().size(), 19u);
-  EXPECT_EQ(form2.Combo2.selectedIndex(), -1);
+  EXPECT_EQ(planetDialog.planetCargoList.items(), planet(6));
+  EXPECT_EQ(planetDialog.planetCargoList.items().size(), 19u);
+  EXPECT_EQ(planetDialog.planetCargoList.selectedIndex(), -1);
   // Planet 0, the one before any planet is named, has no cargo.
   transfers.showPlanet(0);
-  EXPECT_TRUE(form2.Combo2.items().empty());
-  EXPECT_FALSE(form2.shown());
+  EXPECT_TRUE(planetDialog.planetCargoList.items().empty());
+  EXPECT_FALSE(planetDialog.shown());
 }
 
 }  // namespace

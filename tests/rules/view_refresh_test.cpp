@@ -23,8 +23,8 @@ class ViewRefresh : public StartedGame {
     for (int i = 1; i <= world.ShipCount; ++i) world.ShipX[i] = 400000;
   }
   Color chartColorAt(double x, double y) const {
-    return form1.Picture2.colorAt(x / world.ChartScale + 3135.0 / 2,
-                                  y / world.ChartScale + 3135.0 / 2);
+    return mainWindow.starChart.colorAt(x / world.ChartScale + 3135.0 / 2,
+                                        y / world.ChartScale + 3135.0 / 2);
   }
 };
 
@@ -36,9 +36,9 @@ TEST_F(ViewRefresh, AtRestReplotsEveryStarWhereItIs) {
   int seen = 0;
   for (int i = 1; i <= 50; ++i) {
     // The star field spans the view's outer size; stars under its border are not seen.
-    const double inner = 5670 - 2 * form1.Picture1.innerOffset();
+    const double inner = 5670 - 2 * mainWindow.view.innerOffset();
     if (world.StarX[i][1] >= inner || world.StarY[i][1] >= 5580 - 60) continue;
-    EXPECT_EQ(form1.Picture1.colorAt(world.StarX[i][1], world.StarY[i][1]), kWhite) << i;
+    EXPECT_EQ(mainWindow.view.colorAt(world.StarX[i][1], world.StarY[i][1]), kWhite) << i;
     ++seen;
   }
   EXPECT_GT(seen, 40);
@@ -58,8 +58,8 @@ TEST_F(ViewRefresh, AShiftedStarIsErasedAtItsOldPlace) {
   EXPECT_EQ(world.StarX[1][2], 1000);
   EXPECT_EQ(world.StarY[1][2], 1000);
   game.view.ZRedraw();
-  EXPECT_EQ(form1.Picture1.colorAt(1000, 1000), kBlack);
-  EXPECT_EQ(form1.Picture1.colorAt(1150, 700), kWhite);
+  EXPECT_EQ(mainWindow.view.colorAt(1000, 1000), kBlack);
+  EXPECT_EQ(mainWindow.view.colorAt(1150, 700), kWhite);
 }
 
 TEST_F(ViewRefresh, StarsWrapAroundTheView) {
@@ -149,27 +149,27 @@ TEST_F(ViewRefresh, ShowsWhatLiesWithinViewRangeOnBothAxes) {
     world.BaseX[4] = world.ShipX[20];
     world.BaseY[4] = world.ShipY[20];
     game.view.ZRedraw();
-    EXPECT_EQ(form1.FSA(20).visible(), c.shown) << c.dx << "," << c.dy;
-    EXPECT_EQ(form1.Planet(20).visible(), c.shown);
-    EXPECT_EQ(form1.RB(4).visible(), c.shown);
+    EXPECT_EQ(mainWindow.shipSprites(20).visible(), c.shown) << c.dx << "," << c.dy;
+    EXPECT_EQ(mainWindow.planetSprites(20).visible(), c.shown);
+    EXPECT_EQ(mainWindow.starbaseSprites(4).visible(), c.shown);
     if (c.shown) {
       // Placed by its top left corner relative to the player's sprite, 1:1.
-      EXPECT_DOUBLE_EQ(form1.FSA(20).left(), form1.EP8.left() + c.dx);
-      EXPECT_DOUBLE_EQ(form1.FSA(20).top(), form1.EP8.top() + c.dy);
-      EXPECT_DOUBLE_EQ(form1.Planet(20).left(), form1.EP8.left() + c.dx);
-      EXPECT_DOUBLE_EQ(form1.RB(4).top(), form1.EP8.top() + c.dy);
+      EXPECT_DOUBLE_EQ(mainWindow.shipSprites(20).left(), mainWindow.playerSprite.left() + c.dx);
+      EXPECT_DOUBLE_EQ(mainWindow.shipSprites(20).top(), mainWindow.playerSprite.top() + c.dy);
+      EXPECT_DOUBLE_EQ(mainWindow.planetSprites(20).left(), mainWindow.playerSprite.left() + c.dx);
+      EXPECT_DOUBLE_EQ(mainWindow.starbaseSprites(4).top(), mainWindow.playerSprite.top() + c.dy);
     }
   }
 }
 
 TEST_F(ViewRefresh, StarbaseOneStandsBesideThePlayerWithItsPicture) {
   game.view.ZRedraw();
-  EXPECT_TRUE(form1.RB(1).visible());
-  EXPECT_EQ(form1.RB(1).picture(), form1.RB(0).picture());
-  EXPECT_DOUBLE_EQ(form1.RB(1).left(), 2400 + 50);
-  EXPECT_DOUBLE_EQ(form1.RB(1).top(), 2280 + 100);
-  EXPECT_DOUBLE_EQ(form1.RB(1).width(), 765);
-  EXPECT_FALSE(form1.Planet(1).visible());  // planet 1 at (5000, 50) lies out of range
+  EXPECT_TRUE(mainWindow.starbaseSprites(1).visible());
+  EXPECT_EQ(mainWindow.starbaseSprites(1).picture(), mainWindow.starbaseSprites(0).picture());
+  EXPECT_DOUBLE_EQ(mainWindow.starbaseSprites(1).left(), 2400 + 50);
+  EXPECT_DOUBLE_EQ(mainWindow.starbaseSprites(1).top(), 2280 + 100);
+  EXPECT_DOUBLE_EQ(mainWindow.starbaseSprites(1).width(), 765);
+  EXPECT_FALSE(mainWindow.planetSprites(1).visible());  // planet 1 at (5000, 50) lies out of range
 }
 
 TEST_F(ViewRefresh, ChangesVisibilityOnlyWhenItDiffersFromWhatWasApplied) {
@@ -179,22 +179,22 @@ TEST_F(ViewRefresh, ChangesVisibilityOnlyWhenItDiffersFromWhatWasApplied) {
   world.ShipX[9] = 200;
   world.ShipY[9] = 200;
   game.view.ZRedraw();
-  ASSERT_TRUE(form1.Planet(9).visible());
-  ASSERT_TRUE(form1.FSA(9).visible());
+  ASSERT_TRUE(mainWindow.planetSprites(9).visible());
+  ASSERT_TRUE(mainWindow.shipSprites(9).visible());
   // Hidden behind the refresh's back: it was applied as visible, so it is not shown again.
-  form1.Planet(9).setVisible(false);
-  form1.FSA(9).setVisible(false);
+  mainWindow.planetSprites(9).setVisible(false);
+  mainWindow.shipSprites(9).setVisible(false);
   game.view.ZRedraw();
-  EXPECT_FALSE(form1.Planet(9).visible());
-  EXPECT_FALSE(form1.FSA(9).visible());
+  EXPECT_FALSE(mainWindow.planetSprites(9).visible());
+  EXPECT_FALSE(mainWindow.shipSprites(9).visible());
   EXPECT_TRUE(world.PlanetWasVisible[9]);
   // Out of range and back: shown again.
   world.PlanetX[9] = world.ShipX[9] = 90000;
   game.view.ZRedraw();
   world.PlanetX[9] = world.ShipX[9] = 100;
   game.view.ZRedraw();
-  EXPECT_TRUE(form1.Planet(9).visible());
-  EXPECT_TRUE(form1.FSA(9).visible());
+  EXPECT_TRUE(mainWindow.planetSprites(9).visible());
+  EXPECT_TRUE(mainWindow.shipSprites(9).visible());
 }
 
 TEST_F(ViewRefresh, AnExplodingShipStaysShownAndAGoneShipIsHidden) {
@@ -203,28 +203,28 @@ TEST_F(ViewRefresh, AnExplodingShipStaysShownAndAGoneShipIsHidden) {
   world.ShipY[8] = 0;
   world.ShipDestroyed[8] = true;
   game.view.ZRedraw();
-  EXPECT_TRUE(form1.FSA(8).visible());
+  EXPECT_TRUE(mainWindow.shipSprites(8).visible());
   world.ShipGone[8] = true;
   game.view.ZRedraw();
-  EXPECT_FALSE(form1.FSA(8).visible());
+  EXPECT_FALSE(mainWindow.shipSprites(8).visible());
 }
 
 TEST_F(ViewRefresh, AShipThatLeavesTheViewCeasesFire) {
   clearTheNeighbourhood();
   world.ShipFiring[6] = true;
-  form1.FerengiFire.load(6).start();
+  mainWindow.fireTimers.load(6).start();
   game.view.ZRedraw();
   EXPECT_FALSE(world.ShipFiring[6]);
-  EXPECT_FALSE(form1.FerengiFire.exists(6));
+  EXPECT_FALSE(mainWindow.fireTimers.exists(6));
 }
 
 TEST_F(ViewRefresh, EndsWithAYieldThatHandlesDueTicks) {
-  int lights = form3.LightPos;
+  int lights = sensorsWindow.lightPosition;
   sim.block(150);  // the Sensors window's light and the ship step are due
   const int yields = sim.yieldCount();
   game.view.ZRedraw();
   EXPECT_GE(sim.yieldCount(), yields + 1);
-  EXPECT_NE(form3.LightPos, lights);
+  EXPECT_NE(sensorsWindow.lightPosition, lights);
 }
 
 TEST_F(ViewRefresh, ChartZoomChangeClearsAndRedrawsWhileDraggingOnlyRedraws) {
@@ -233,14 +233,14 @@ TEST_F(ViewRefresh, ChartZoomChangeClearsAndRedrawsWhileDraggingOnlyRedraws) {
   world.ShipY[2] = 0;
   game.view.ZRedraw();
   ASSERT_EQ(chartColorAt(4000, 0), kRed);
-  form1.VScroll1.drag(80);
+  mainWindow.chartZoom.drag(80);
   EXPECT_EQ(world.ChartScale, 40);
   EXPECT_EQ(chartColorAt(4000, 0), kRed);
-  form1.VScroll1.setValue(80);
+  mainWindow.chartZoom.setValue(80);
   EXPECT_EQ(world.ChartScale, 80);
   EXPECT_EQ(chartColorAt(4000, 0), kRed);
-  EXPECT_FALSE(form1.Picture2.layer().drawn(static_cast<int>((4000.0 / 40 + 1567.5) / 15),
-                                            static_cast<int>(1567.5 / 15)));
+  EXPECT_FALSE(mainWindow.starChart.layer().drawn(static_cast<int>((4000.0 / 40 + 1567.5) / 15),
+                                                  static_cast<int>(1567.5 / 15)));
 }
 
 // Counts what the refresh asks an adapter to repaint.
@@ -260,10 +260,10 @@ TEST_F(ViewRefresh, RepaintsOnlyWhatChanged) {
   game.view.ZRedraw();
   game.view.ZRedraw();
   RepaintCounter counter;
-  std::vector<platform::Control*> watched = {&form1.Picture1, &form1.Picture2};
-  for (int i = 1; i <= world.ShipCount; ++i) watched.push_back(&form1.FSA(i));
-  for (int i = 1; i <= world.PlanetCount; ++i) watched.push_back(&form1.Planet(i));
-  for (int i = 1; i <= world.BaseCount; ++i) watched.push_back(&form1.RB(i));
+  std::vector<platform::Control*> watched = {&mainWindow.view, &mainWindow.starChart};
+  for (int i = 1; i <= world.ShipCount; ++i) watched.push_back(&mainWindow.shipSprites(i));
+  for (int i = 1; i <= world.PlanetCount; ++i) watched.push_back(&mainWindow.planetSprites(i));
+  for (int i = 1; i <= world.BaseCount; ++i) watched.push_back(&mainWindow.starbaseSprites(i));
   for (platform::Control* control : watched) control->setObserver(&counter);
 
   // At rest: stars, starbases, planets and sprites are set again to what they show; only the

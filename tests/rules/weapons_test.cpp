@@ -19,24 +19,26 @@ class WeaponsTest : public StartedGame {
  protected:
   WeaponsTest() {
     // The rules run by hand here, not by the clock.
-    for (platform::Timer* timer : {&form1.Timer1, &form1.Timer2, &form1.Timer5}) timer->stop();
+    for (platform::Timer* timer :
+         {&mainWindow.regenerationTimer, &mainWindow.shipStepTimer, &mainWindow.statusRefreshTimer})
+      timer->stop();
     for (int i = 1; i <= world.ShipCount; ++i) world.ShipX[i] = 400000 + 1000.0 * i;
     keyDown(keys::kUp + 100);  // any key: the player's sprite takes its picture
     world.Energy = 2000;
     game.status.statusRefresh();
   }
-  void keyDown(int code, int shift = 0) { platform::deliverKeyDown(form1, code, shift); }
-  void keyUp(int code, int shift = 0) { platform::deliverKeyUp(form1, code, shift); }
+  void keyDown(int code, int shift = 0) { platform::deliverKeyDown(mainWindow, code, shift); }
+  void keyUp(int code, int shift = 0) { platform::deliverKeyUp(mainWindow, code, shift); }
   void setPower(int power) {
     world.Energy = 2000;
     game.status.statusRefresh();
-    form1.Picture5.onMouseUp(1, 0, 5655.0 * power / 500, 0);
+    mainWindow.powerFrame.onMouseUp(1, 0, 5655.0 * power / 500, 0);
     ASSERT_EQ(game.status.phaserPower(), power);
   }
   // Ship i, of a race, with its sprite's top-left at an offset from the player's sprite.
   void placeShip(int i, int race, double dx, double dy) {
     world.ShipRace[i] = race;
-    form1.FSA(i).setPicture(ShipPicture(form1.ShipSets, race, 0));
+    mainWindow.shipSprites(i).setPicture(ShipPicture(mainWindow.shipPictureSets, race, 0));
     world.ShipX[i] = world.PlayerX + dx;
     world.ShipY[i] = world.PlayerY + dy;
     game.view.ZRedraw();
@@ -47,7 +49,7 @@ class WeaponsTest : public StartedGame {
     for (int k = 0; k < rightSteps; ++k) keyDown(keys::kRight, modifiers::kCtrl);
   }
   void releaseCtrl() { keyUp(keys::kControl, 0); }
-  bool alertIsRed() const { return form1.AlertState.borderColor() == kRed; }
+  bool alertIsRed() const { return mainWindow.alertFrame.borderColor() == kRed; }
 };
 
 TEST_F(WeaponsTest, SteeringByModifier) {
@@ -72,32 +74,33 @@ TEST_F(WeaponsTest, SteeringByModifier) {
       {keys::kLeft, modifiers::kCtrl | modifiers::kAlt, false, false, 0, 0},
   };
   for (const Case& c : cases) {
-    form1.Target.setVisible(false);
-    form1.TTarget.setVisible(false);
-    form1.clickAlert(2);
+    mainWindow.phaserCrosshair.setVisible(false);
+    mainWindow.torpedoCrosshair.setVisible(false);
+    mainWindow.clickAlert(2);
     keyDown(c.code, c.shift);
-    EXPECT_EQ(form1.Target.visible(), c.phaser) << c.code << "+" << c.shift;
-    EXPECT_EQ(form1.TTarget.visible(), c.torpedo) << c.code << "+" << c.shift;
+    EXPECT_EQ(mainWindow.phaserCrosshair.visible(), c.phaser) << c.code << "+" << c.shift;
+    EXPECT_EQ(mainWindow.torpedoCrosshair.visible(), c.torpedo) << c.code << "+" << c.shift;
     EXPECT_EQ(alertIsRed(), c.phaser || c.torpedo) << c.code << "+" << c.shift;
-    const platform::Label& shown = c.torpedo ? form1.TTarget : form1.Target;
+    const platform::Label& shown =
+        c.torpedo ? mainWindow.torpedoCrosshair : mainWindow.phaserCrosshair;
     if (c.phaser || c.torpedo) {
-      EXPECT_DOUBLE_EQ(shown.left(), form1.EP8.left() + c.dx);
-      EXPECT_DOUBLE_EQ(shown.top(), form1.EP8.top() + c.dy);
+      EXPECT_DOUBLE_EQ(shown.left(), mainWindow.playerSprite.left() + c.dx);
+      EXPECT_DOUBLE_EQ(shown.top(), mainWindow.playerSprite.top() + c.dy);
     }
   }
 }
 
 TEST_F(WeaponsTest, ACrosshairShownKeepsItsPlaceAndLeavesTheView) {
   aimPhaser(20);
-  EXPECT_DOUBLE_EQ(form1.Target.left(), form1.EP8.left() + 4000);
+  EXPECT_DOUBLE_EQ(mainWindow.phaserCrosshair.left(), mainWindow.playerSprite.left() + 4000);
   keyDown(keys::kControl, modifiers::kCtrl);
-  EXPECT_DOUBLE_EQ(form1.Target.left(), form1.EP8.left() + 4000);
+  EXPECT_DOUBLE_EQ(mainWindow.phaserCrosshair.left(), mainWindow.playerSprite.left() + 4000);
 }
 
 TEST_F(WeaponsTest, ReleasingAnArrowWhileCtrlIsHeldDoesNotFire) {
   aimPhaser(1);
   keyUp(keys::kRight, modifiers::kCtrl);
-  EXPECT_TRUE(form1.Target.visible());
+  EXPECT_TRUE(mainWindow.phaserCrosshair.visible());
   EXPECT_DOUBLE_EQ(world.Energy, 2000);
 }
 
@@ -115,46 +118,50 @@ TEST_F(WeaponsTest, TheShotNeedsFiftyEnergyLeft) {
     platform::Color midBeam = kBlack;
     sim.whileBlocked = [&](int ms) {
       blocks.push_back(ms);
-      midBeam = form1.Picture1.colorAt((form1.EP8.left() + form1.EP8.width() / 2 +
-                                        form1.Target.left() + form1.Target.width() / 2) /
-                                           2,
-                                       (form1.EP8.top() + form1.EP8.height() / 2 +
-                                        form1.Target.top() + form1.Target.height() / 2) /
-                                           2);
+      midBeam = mainWindow.view.colorAt(
+          (mainWindow.playerSprite.left() + mainWindow.playerSprite.width() / 2 +
+           mainWindow.phaserCrosshair.left() + mainWindow.phaserCrosshair.width() / 2) /
+              2,
+          (mainWindow.playerSprite.top() + mainWindow.playerSprite.height() / 2 +
+           mainWindow.phaserCrosshair.top() + mainWindow.phaserCrosshair.height() / 2) /
+              2);
     };
     aimPhaser(6);
     releaseCtrl();
     sim.whileBlocked = nullptr;
-    EXPECT_FALSE(form1.Target.visible()) << c.energy;
+    EXPECT_FALSE(mainWindow.phaserCrosshair.visible()) << c.energy;
     EXPECT_DOUBLE_EQ(world.Energy, c.after) << c.energy;
     EXPECT_EQ(blocks, c.fired ? std::vector<int>{100} : std::vector<int>{}) << c.energy;
     EXPECT_EQ(midBeam, c.fired ? kRed : kBlack) << "the beam is seen during its block";
   }
   // Erased in black afterwards.
-  EXPECT_EQ(form1.Picture1.colorAt(form1.EP8.left() + form1.EP8.width() / 2 + 300,
-                                   form1.EP8.top() + form1.EP8.height() / 2),
+  EXPECT_EQ(mainWindow.view.colorAt(
+                mainWindow.playerSprite.left() + mainWindow.playerSprite.width() / 2 + 300,
+                mainWindow.playerSprite.top() + mainWindow.playerSprite.height() / 2),
             kBlack);
 }
 
 TEST_F(WeaponsTest, AHitDamagesProvokesAndMakesTheShipFireBack) {
   setPower(100);
   placeShip(10, kCardassians, 600, 0);
-  form1.clickAlert(2);
+  mainWindow.clickAlert(2);
   aimPhaser(3);
-  form1.clickAlert(2);
+  mainWindow.clickAlert(2);
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[10], 300);
   EXPECT_EQ(world.RaceState[kCardassians], Attitude::kProvoked);
-  ASSERT_TRUE(form1.FerengiFire.exists(10));
-  EXPECT_EQ(form1.FerengiFire(10).interval(), 1000) << "whatever the race";
+  ASSERT_TRUE(mainWindow.fireTimers.exists(10));
+  EXPECT_EQ(mainWindow.fireTimers(10).interval(), 1000) << "whatever the race";
   EXPECT_TRUE(world.ShipFiring[10]);
   EXPECT_FALSE(alertIsRed()) << "a hit does not touch the alert";
-  ASSERT_TRUE(form1.Expo.exists(1));
-  const platform::Image& hit = form1.Expo(1);
+  ASSERT_TRUE(mainWindow.hitSprites.exists(1));
+  const platform::Image& hit = mainWindow.hitSprites(1);
   EXPECT_TRUE(hit.visible());
-  EXPECT_EQ(hit.picture(), form1.Explosion.picture(0));
-  EXPECT_DOUBLE_EQ(hit.left(), form1.Target.left() + form1.Target.width() / 2);
-  EXPECT_DOUBLE_EQ(hit.top(), form1.Target.top() + form1.Target.height() / 2);
+  EXPECT_EQ(hit.picture(), mainWindow.hitPictures.picture(0));
+  EXPECT_DOUBLE_EQ(hit.left(),
+                   mainWindow.phaserCrosshair.left() + mainWindow.phaserCrosshair.width() / 2);
+  EXPECT_DOUBLE_EQ(hit.top(),
+                   mainWindow.phaserCrosshair.top() + mainWindow.phaserCrosshair.height() / 2);
   EXPECT_TRUE(world.HitAnimActive);
   EXPECT_DOUBLE_EQ(world.Energy, 1900);
 }
@@ -164,11 +171,11 @@ TEST_F(WeaponsTest, AHitOnTheFollowedShipMovesItsSensorsReadoutsInTheSameShot) {
   placeShip(10, kCardassians, 600, 0);
   world.ShipEnergy[10] = 900;
   world.ShipDamage[10] = 40;
-  form1.FSA(10).onClick();
+  mainWindow.shipSprites(10).onClick();
   aimPhaser(3);
   releaseCtrl();
-  EXPECT_EQ(form3.ELev.text(), "900");
-  EXPECT_EQ(form3.DLev.text(), "340");
+  EXPECT_EQ(sensorsWindow.energyReadout.text(), "900");
+  EXPECT_EQ(sensorsWindow.damageReadout.text(), "340");
 }
 
 TEST_F(WeaponsTest, AShotOfPowerZeroCostsNothingDoesNoDamageAndStillProvokes) {
@@ -178,7 +185,7 @@ TEST_F(WeaponsTest, AShotOfPowerZeroCostsNothingDoesNoDamageAndStillProvokes) {
   EXPECT_DOUBLE_EQ(world.Energy, 2000);
   EXPECT_EQ(world.ShipDamage[10], 0);
   EXPECT_EQ(world.RaceState[kKlingons], Attitude::kProvoked);
-  EXPECT_TRUE(form1.FerengiFire.exists(10));
+  EXPECT_TRUE(mainWindow.fireTimers.exists(10));
 }
 
 TEST_F(WeaponsTest, OfTwoShipsUnderOneShotOnlyTheLowerNumberIsProvoked) {
@@ -212,11 +219,11 @@ TEST_F(WeaponsTest, WhileTheAnimationRunsAHitOnlyDamages) {
 TEST_F(WeaponsTest, ARaceAtWarStaysAtWarAndAFiringShipKeepsItsTimer) {
   placeShip(15, kRomulans, 600, 0);
   ASSERT_TRUE(world.ShipFiring[15]);
-  const platform::Timer* timer = &form1.FerengiFire(15);
+  const platform::Timer* timer = &mainWindow.fireTimers(15);
   aimPhaser(3);
   releaseCtrl();
   EXPECT_EQ(world.RaceState[kRomulans], Attitude::kAtWar);
-  EXPECT_EQ(&form1.FerengiFire(15), timer);
+  EXPECT_EQ(&mainWindow.fireTimers(15), timer);
   EXPECT_EQ(timer->interval(), 200);
 }
 
@@ -227,7 +234,7 @@ TEST_F(WeaponsTest, AShotMissesDestroyedShipsAndShipsOutOfView) {
   aimPhaser(3);
   releaseCtrl();
   EXPECT_EQ(world.ShipDamage[10], 0);
-  EXPECT_FALSE(form1.Expo.exists(1));
+  EXPECT_FALSE(mainWindow.hitSprites.exists(1));
 }
 
 TEST_F(WeaponsTest, TheHitAnimationShowsThreeFramesAndEnds) {
@@ -236,13 +243,13 @@ TEST_F(WeaponsTest, TheHitAnimationShowsThreeFramesAndEnds) {
   releaseCtrl();
   const double hitAt = sim.nowMs();
   sim.runUntil(hitAt + 125);
-  EXPECT_EQ(form1.Expo(1).picture(), form1.Explosion.picture(1));
+  EXPECT_EQ(mainWindow.hitSprites(1).picture(), mainWindow.hitPictures.picture(1));
   sim.runUntil(hitAt + 250);
-  EXPECT_EQ(form1.Expo(1).picture(), form1.Explosion.picture(2));
+  EXPECT_EQ(mainWindow.hitSprites(1).picture(), mainWindow.hitPictures.picture(2));
   sim.runUntil(hitAt + 375);
-  EXPECT_FALSE(form1.Expo.exists(1));
+  EXPECT_FALSE(mainWindow.hitSprites.exists(1));
   EXPECT_FALSE(world.HitAnimActive);
-  EXPECT_FALSE(sim.isScheduled(form1.Timer4));
+  EXPECT_FALSE(sim.isScheduled(mainWindow.hitAnimationTimer));
 }
 
 TEST_F(WeaponsTest, ARefusedShotLeavesTheTorpedoCrosshairShown) {
@@ -251,8 +258,8 @@ TEST_F(WeaponsTest, ARefusedShotLeavesTheTorpedoCrosshairShown) {
   keyDown(keys::kShift, modifiers::kShift);
   aimPhaser(1);
   releaseCtrl();
-  EXPECT_FALSE(form1.Target.visible());
-  EXPECT_TRUE(form1.TTarget.visible());
+  EXPECT_FALSE(mainWindow.phaserCrosshair.visible());
+  EXPECT_TRUE(mainWindow.torpedoCrosshair.visible());
   EXPECT_EQ(world.TorpedoCount, 0);
 }
 
@@ -264,10 +271,10 @@ TEST_F(WeaponsTest, ReleasingShiftLaunchesATorpedo) {
   keyUp(keys::kUp, modifiers::kShift);  // an arrow released with Shift still held
   EXPECT_EQ(world.TorpedoCount, 0);
   keyUp(keys::kShift, 0);
-  EXPECT_FALSE(form1.TTarget.visible());
+  EXPECT_FALSE(mainWindow.torpedoCrosshair.visible());
   EXPECT_EQ(world.TorpedoCount, 1);
-  ASSERT_TRUE(form1.Tpd.exists(1));
-  EXPECT_FALSE(form1.Tpd(1).visible());
+  ASSERT_TRUE(mainWindow.torpedoSprites.exists(1));
+  EXPECT_FALSE(mainWindow.torpedoSprites(1).visible());
   EXPECT_EQ(world.TorpedoX[1], 1234);
   EXPECT_EQ(world.TorpedoY[1], -100);
 }
@@ -278,12 +285,12 @@ TEST_F(WeaponsTest, TorpedoRecordsStopAtAHundredAndHoldTheSixteenBitRange) {
   for (int n = 1; n <= 102; ++n) {
     keyDown(keys::kShift, modifiers::kShift);
     keyUp(keys::kShift, 0);
-    EXPECT_FALSE(form1.TTarget.visible());
+    EXPECT_FALSE(mainWindow.torpedoCrosshair.visible());
   }
   EXPECT_EQ(world.TorpedoCount, 102);
-  EXPECT_TRUE(form1.Tpd.exists(100));
-  EXPECT_FALSE(form1.Tpd.exists(101));
-  EXPECT_FALSE(form1.Tpd.exists(102));
+  EXPECT_TRUE(mainWindow.torpedoSprites.exists(100));
+  EXPECT_FALSE(mainWindow.torpedoSprites.exists(101));
+  EXPECT_FALSE(mainWindow.torpedoSprites.exists(102));
   EXPECT_EQ(world.TorpedoX[100], 32767);
   EXPECT_EQ(world.TorpedoY[100], -32768);
 }
@@ -314,14 +321,16 @@ TEST_F(EnemyFire, AStillShipHitsWithEverySecondTick) {
     EXPECT_EQ(world.ShipSpeed[30], 100);
     EXPECT_EQ(world.ShipEnergy[30], 1000 - 100 * round);
     EXPECT_DOUBLE_EQ(world.Damage, 100.0 * round);
-    EXPECT_EQ(form1.Label3.text(), std::to_string(100 * round)) << "a hit refreshes the status";
+    EXPECT_EQ(mainWindow.damageNumber.text(), std::to_string(100 * round))
+        << "a hit refreshes the status";
     EXPECT_EQ(world.ShipAimX[30], 0);
   }
 }
 
 TEST_F(EnemyFire, AShipThatMovedHalfThePlayersWidthMisses) {
   tick();
-  form1.FSA(30).setLeft(form1.FSA(30).left() + form1.EP8.width() / 2);
+  mainWindow.shipSprites(30).setLeft(mainWindow.shipSprites(30).left() +
+                                     mainWindow.playerSprite.width() / 2);
   tick();
   EXPECT_DOUBLE_EQ(world.Damage, 0);
   EXPECT_EQ(world.ShipAimX[30], 0);
@@ -351,16 +360,16 @@ TEST_F(EnemyFire, HiddenOrDestroyedShipsOnlyFeedTheSensors) {
     world.ShipAimX[30] = 0;
     world.ShipSpeed[30] = 55;
     world.SensorTarget = 30;
-    form3.ELev.setText("x");
-    if (std::string(state) == "hidden") form1.FSA(30).setVisible(false);
+    sensorsWindow.energyReadout.setText("x");
+    if (std::string(state) == "hidden") mainWindow.shipSprites(30).setVisible(false);
     if (std::string(state) == "destroyed") {
-      form1.FSA(30).setVisible(true);
+      mainWindow.shipSprites(30).setVisible(true);
       world.ShipDestroyed[30] = true;
     }
     tick();
     EXPECT_EQ(world.ShipAimX[30], 0) << state;
     EXPECT_EQ(world.ShipSpeed[30], 55) << state;
-    EXPECT_EQ(form3.ELev.text(), "1000") << state;
+    EXPECT_EQ(sensorsWindow.energyReadout.text(), "1000") << state;
   }
 }
 
@@ -372,22 +381,22 @@ TEST_F(WeaponsTest, AnExplosionShowsFiveFramesAndHurtsAPlayerInside) {
   game.ships.step();
   ASSERT_TRUE(world.ShipDestroyed[8]);
   // The explosion frame covers the player's top-left corner.
-  ASSERT_EQ(form1.FSA(8).width(), 540);
+  ASSERT_EQ(mainWindow.shipSprites(8).width(), 540);
   const double destroyedAt = sim.nowMs();
   for (int frame = 1; frame <= 5; ++frame) {
     game.view.ZRedraw();  // the ship stays where it exploded
     sim.runUntil(destroyedAt + 250 * frame);
     EXPECT_DOUBLE_EQ(world.Damage, 100.0 * frame);
     if (frame < 5) {
-      EXPECT_EQ(form1.FSA(8).picture(), form1.Expl.picture(frame));
+      EXPECT_EQ(mainWindow.shipSprites(8).picture(), mainWindow.explosionPictures.picture(frame));
     }
   }
-  EXPECT_TRUE(form1.FSA(8).picture().empty());
+  EXPECT_TRUE(mainWindow.shipSprites(8).picture().empty());
   EXPECT_TRUE(world.ShipGone[8]);
   EXPECT_EQ(world.ExplFrame[8], 0);
-  EXPECT_FALSE(form1.FerengiExplosion.exists(8));
+  EXPECT_FALSE(mainWindow.explosionTimers.exists(8));
   game.view.ZRedraw();
-  EXPECT_FALSE(form1.FSA(8).visible());
+  EXPECT_FALSE(mainWindow.shipSprites(8).visible());
 }
 
 // The blast reaches the player by the top-left corner of the player's sprite, strictly inside
@@ -411,8 +420,9 @@ TEST_F(WeaponsTest, AnExplosionHurtsByThePlayersTopLeftCorner) {
     world.ShipY[ship] = world.PlayerY + c.offset;
     game.view.ZRedraw();
     world.Damage = 0;
-    ASSERT_EQ(form1.FSA(ship).width(), 540);
-    ASSERT_DOUBLE_EQ(form1.FSA(ship).left(), form1.EP8.left() + c.offset);
+    ASSERT_EQ(mainWindow.shipSprites(ship).width(), 540);
+    ASSERT_DOUBLE_EQ(mainWindow.shipSprites(ship).left(),
+                     mainWindow.playerSprite.left() + c.offset);
     sim.runFor(250);  // the first tick of the explosion
     EXPECT_DOUBLE_EQ(world.Damage, c.hurts ? 100 : 0) << c.offset;
     sim.runFor(1000);  // the explosion ends before the next case
@@ -438,7 +448,7 @@ TEST(LongFight, KeepsTimersSpritesAndFlagsInStep) {
   TestGame game(sim);
   game.Main();
   World& world = game.world;
-  screens::MainWindow& form1 = game.Form1;
+  screens::MainWindow& mainWindow = game.mainWindow;
   // Ten ships of every race around the player, the others far off.
   for (int i = 1; i <= world.ShipCount; ++i) {
     world.ShipX[i] = i <= 10 ? i * 600.0 - 3300 : 400000;
@@ -463,29 +473,30 @@ TEST(LongFight, KeepsTimersSpritesAndFlagsInStep) {
       world.Energy = 1500;
       switch (random() % 3) {
         case 0:
-          platform::deliverKeyDown(form1, code, shift);
+          platform::deliverKeyDown(mainWindow, code, shift);
           break;
         case 1:
-          platform::deliverKeyUp(form1, code, shift);
+          platform::deliverKeyUp(mainWindow, code, shift);
           break;
         default:
-          form1.Picture5.onMouseUp(1, 0, static_cast<double>(random() % 6000), 0);
+          mainWindow.powerFrame.onMouseUp(1, 0, static_cast<double>(random() % 6000), 0);
           break;
       }
       sim.runFor(static_cast<double>(random() % 300));
       for (int i = 1; i <= world.ShipCount; ++i) {
-        ASSERT_EQ(world.ShipFiring[i], form1.FerengiFire.exists(i)) << "ship " << i;
+        ASSERT_EQ(world.ShipFiring[i], mainWindow.fireTimers.exists(i)) << "ship " << i;
         ASSERT_GE(world.ShipHeading[i], 0);
         ASSERT_LE(world.ShipHeading[i], 7);
       }
-      ASSERT_EQ(world.HitAnimActive, form1.Expo.exists(1)) << "event " << event;
+      ASSERT_EQ(world.HitAnimActive, mainWindow.hitSprites.exists(1)) << "event " << event;
       const int timersAlive =
-          form1.FerengiFire.loadedCount() + form1.FerengiExplosion.loadedCount();
+          mainWindow.fireTimers.loadedCount() + mainWindow.explosionTimers.loadedCount();
       ASSERT_EQ(sim.controlsAdded<platform::Timer>(),
                 sim.controlsRemoved<platform::Timer>() + timersAlive);
-      const int spritesAlive = form1.FSA.loadedCount() + form1.Planet.loadedCount() +
-                               form1.RB.loadedCount() + form1.Expo.loadedCount() +
-                               form1.Tpd.loadedCount();
+      const int spritesAlive =
+          mainWindow.shipSprites.loadedCount() + mainWindow.planetSprites.loadedCount() +
+          mainWindow.starbaseSprites.loadedCount() + mainWindow.hitSprites.loadedCount() +
+          mainWindow.torpedoSprites.loadedCount();
       ASSERT_EQ(sim.controlsAdded<platform::Image>(),
                 sim.controlsRemoved<platform::Image>() + spritesAlive);
     }

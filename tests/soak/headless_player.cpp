@@ -50,7 +50,7 @@ struct HeadlessPlayer::Session {
   platform::sim::SimPlatform sim;
   core::TestGame game;
   core::World& world = game.world;
-  screens::MainWindow& form1 = game.Form1;
+  screens::MainWindow& mainWindow = game.mainWindow;
   core::Table<core::Attitude, 20> raceStates{};
   core::ObjectTable<bool> destroyed{};
   std::size_t messagesSeen = 0;
@@ -123,7 +123,7 @@ void HeadlessPlayer::act() {
       break;
     case 6:
       // A release on the power bar anywhere, beyond both ends too.
-      s.form1.Picture5.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
+      s.mainWindow.powerFrame.onMouseUp(1, 0, static_cast<double>(random_() % 9000) - 2000, 0);
       break;
     default:
       break;
@@ -141,15 +141,15 @@ void HeadlessPlayer::pressKeys() {
   // Held keys repeat as key-downs and end in one key-up, with a modifier state of its own.
   const int repeats = 1 + static_cast<int>(random_() % 4 == 0 ? random_() % 20 : 0);
   for (int k = 0; k < repeats; ++k) {
-    platform::deliverKeyDown(s.form1, code, shift);
+    platform::deliverKeyDown(s.mainWindow, code, shift);
     s.sim.runFor(static_cast<double>(random_() % 40));
   }
-  platform::deliverKeyUp(s.form1, code, static_cast<int>(random_() % 8));
+  platform::deliverKeyUp(s.mainWindow, code, static_cast<int>(random_() % 8));
 }
 
 void HeadlessPlayer::clickSomething() {
   Session& s = *session_;
-  platform::DrawingArea& view = s.form1.Picture1;
+  platform::DrawingArea& view = s.mainWindow.view;
   const double x = static_cast<double>(random_() % 5670);
   const double y = static_cast<double>(random_() % 5580);
   platform::Control* target = platform::clickTargetAt(view, x, y);
@@ -163,45 +163,45 @@ void HeadlessPlayer::clickSomething() {
 
 void HeadlessPlayer::useThePanels() {
   Session& s = *session_;
-  screens::MainWindow& f = s.form1;
+  screens::MainWindow& f = s.mainWindow;
   switch (random_() % 11) {
     case 0:
-      f.Kommunikation.click();
+      f.shieldsToggle.click();
       break;
     case 1:
-      f.Energie.click();
+      f.optionsToggle.click();
       break;
     case 2:
-      platform::deliverClick(f.Label2[random_() % 3]);
+      platform::deliverClick(f.alertButtons[random_() % 3]);
       break;
     case 3:
-      f.HScroll1.setFocus();
-      f.HScroll1.setValue(static_cast<int>(random_() % 11));
+      f.impulseSlider.setFocus();
+      f.impulseSlider.setValue(static_cast<int>(random_() % 11));
       break;
     case 4:
-      f.HScroll2.setFocus();
-      f.HScroll2.setValue(static_cast<int>(random_() % 11));
+      f.warpSlider.setFocus();
+      f.warpSlider.setValue(static_cast<int>(random_() % 11));
       break;
     case 5:
-      f.Command1.click();
+      f.activateButton.click();
       break;
     case 6:
-      f.Check1.click();
+      f.autoActivateBox.click();
       break;
     case 7:
-      f.VScroll1.setValue(20 + static_cast<int>(random_() % 281));
+      f.chartZoom.setValue(20 + static_cast<int>(random_() % 281));
       break;
     case 8:
       // Pause, its box dismissed at once.
-      f.Command5.click();
+      f.pauseButton.click();
       break;
     case 9:
-      f.Info.onClick();
+      f.aboutCommand.onClick();
       s.sim.runFor(static_cast<double>(random_() % 2000));
-      s.game.Startup.Command1.click();
+      s.game.startupScreen.okButton.click();
       break;
     default:
-      f.Command2.click();
+      f.deactivateButton.click();
       break;
   }
 }
@@ -212,9 +212,10 @@ void HeadlessPlayer::useTheDialogs() {
   // Open one by a double-click on a planet or a ship in view, or on one far off.
   if (random_() % 3 == 0) {
     if (random_() % 2 == 0) {
-      platform::deliverDoubleClick(s.form1.Planet(1 + static_cast<int>(random_() % 100)));
+      platform::deliverDoubleClick(
+          s.mainWindow.planetSprites(1 + static_cast<int>(random_() % 100)));
     } else {
-      platform::deliverDoubleClick(s.form1.FSA(1 + static_cast<int>(random_() % 50)));
+      platform::deliverDoubleClick(s.mainWindow.shipSprites(1 + static_cast<int>(random_() % 50)));
     }
     return;
   }
@@ -223,22 +224,22 @@ void HeadlessPlayer::useTheDialogs() {
     list.setSelectedIndex(count == 0 ? -1 : static_cast<int>(random_() % (count + 1)) - 1);
   };
   const std::vector<std::string> before = w.Hold.items();
-  cargo::PlanetDialog& planet = s.game.Form2;
-  cargo::TradeDialog& trade = s.game.Form4;
+  cargo::PlanetDialog& planet = s.game.planetDialog;
+  cargo::TradeDialog& trade = s.game.tradeDialog;
   switch (random_() % 5) {
     case 0:
       if (!planet.loaded()) return;
-      pick(planet.Combo1);
-      pick(planet.Combo2);
-      platform::deliverClick(random_() % 2 == 0 ? planet.Label2 : planet.Label3);
+      pick(planet.holdList);
+      pick(planet.planetCargoList);
+      platform::deliverClick(random_() % 2 == 0 ? planet.beamDownArrow : planet.beamUpArrow);
       break;
     case 1:
       if (!trade.loaded()) return;
-      pick(trade.List1);
-      pick(trade.List2);
-      (random_() % 3 == 0   ? trade.Command3
-       : random_() % 2 == 0 ? trade.Command1
-                            : trade.Command2)
+      pick(trade.holdList);
+      pick(trade.shipCargoList);
+      (random_() % 3 == 0   ? trade.tradeButton
+       : random_() % 2 == 0 ? trade.sellButton
+                            : trade.buyButton)
           .click();
       break;
     case 2:
@@ -262,12 +263,12 @@ void HeadlessPlayer::useTheDialogs() {
 void HeadlessPlayer::flyFar() {
   Session& s = *session_;
   const int turns = static_cast<int>(random_() % 8);
-  for (int k = 0; k < turns; ++k) platform::deliverKeyDown(s.form1, keys::kRight, 0);
+  for (int k = 0; k < turns; ++k) platform::deliverKeyDown(s.mainWindow, keys::kRight, 0);
   const std::array speedKeys = {keys::kF1, keys::kPadPlus, keys::kPadMinus};
-  platform::deliverKeyDown(s.form1, speedKeys[random_() % speedKeys.size()], 0);
+  platform::deliverKeyDown(s.mainWindow, speedKeys[random_() % speedKeys.size()], 0);
   const int thrusts = static_cast<int>(random_() % 60);
   for (int k = 0; k < thrusts; ++k) {
-    platform::deliverKeyDown(s.form1, random_() % 4 == 0 ? keys::kDown : keys::kUp, 0);
+    platform::deliverKeyDown(s.mainWindow, random_() % 4 == 0 ? keys::kDown : keys::kUp, 0);
     s.sim.runFor(static_cast<double>(random_() % 80));
   }
 }
@@ -275,15 +276,15 @@ void HeadlessPlayer::flyFar() {
 void HeadlessPlayer::check() {
   Session& s = *session_;
   core::World& w = s.world;
-  screens::MainWindow& f = s.form1;
+  screens::MainWindow& f = s.mainWindow;
   for (int i = 1; i <= w.ShipCount; ++i) {
-    if (w.ShipFiring[i] != f.FerengiFire.exists(i)) broken("ShipFiring differs from its timer");
+    if (w.ShipFiring[i] != f.fireTimers.exists(i)) broken("ShipFiring differs from its timer");
     if (w.ShipHeading[i] < 0 || w.ShipHeading[i] > 7) broken("a ship's heading left 0..7");
     if (s.destroyed[i] && !w.ShipDestroyed[i]) broken("a destroyed ship came back");
     s.destroyed[i] = w.ShipDestroyed[i];
     if (!finite(w.ShipX[i]) || !finite(w.ShipY[i])) broken("a ship's position is not finite");
   }
-  if (w.HitAnimActive != f.Expo.exists(1)) broken("HitAnimActive differs from its sprite");
+  if (w.HitAnimActive != f.hitSprites.exists(1)) broken("HitAnimActive differs from its sprite");
   if (w.Heading < 0 || w.Heading > 7) broken("the player's heading left 0..7");
   for (int race = 0; race <= 4; ++race) {
     if (w.RaceState[race] < s.raceStates[race]) broken("a race's attitude went down");
@@ -292,20 +293,21 @@ void HeadlessPlayer::check() {
   if (!finite(w.PlayerX) || !finite(w.PlayerY) || !finite(w.Energy) || !finite(w.Damage)) {
     broken("the player's position, energy or damage is not finite");
   }
-  const int timersAlive = f.FerengiFire.loadedCount() + f.FerengiExplosion.loadedCount();
+  const int timersAlive = f.fireTimers.loadedCount() + f.explosionTimers.loadedCount();
   if (s.sim.controlsAdded<platform::Timer>() !=
       s.sim.controlsRemoved<platform::Timer>() + timersAlive) {
     broken("timers created differ from those destroyed and alive");
   }
-  const int spritesAlive = f.FSA.loadedCount() + f.Planet.loadedCount() + f.RB.loadedCount() +
-                           f.Expo.loadedCount() + f.Tpd.loadedCount();
+  const int spritesAlive = f.shipSprites.loadedCount() + f.planetSprites.loadedCount() +
+                           f.starbaseSprites.loadedCount() + f.hitSprites.loadedCount() +
+                           f.torpedoSprites.loadedCount();
   if (s.sim.controlsAdded<platform::Image>() !=
       s.sim.controlsRemoved<platform::Image>() + spritesAlive) {
     broken("sprites created differ from those destroyed and alive");
   }
-  if (f.FerengiFire.loadedCount() > kMostFireTimers ||
-      f.FerengiExplosion.loadedCount() > w.ShipCount || f.Expo.loadedCount() > 1 ||
-      f.Tpd.loadedCount() > kMostTorpedoSprites) {
+  if (f.fireTimers.loadedCount() > kMostFireTimers ||
+      f.explosionTimers.loadedCount() > w.ShipCount || f.hitSprites.loadedCount() > 1 ||
+      f.torpedoSprites.loadedCount() > kMostTorpedoSprites) {
     broken("more timers or sprites alive than the game can hold");
   }
   if (goodsCount(w) != s.goods) broken("a transfer lost or made a good");

@@ -216,14 +216,14 @@ void Digest::addByte(std::uint8_t byte) {
 void addGame(Digest& digest, const core::TestGame& game, const platform::sim::SimPlatform& sim,
              std::size_t& soundsSeen) {
   addWorld(digest, game.world);
-  digest.add(game.Form1.ChartOn);
-  digest.add(game.Form1.ShieldsShown);
-  digest.add(static_cast<std::int64_t>(game.Form4.ship()));
-  for (const platform::Window* window : {static_cast<const platform::Window*>(&game.Startup),
-                                         static_cast<const platform::Window*>(&game.Form1),
-                                         static_cast<const platform::Window*>(&game.Form3),
-                                         static_cast<const platform::Window*>(&game.Form2),
-                                         static_cast<const platform::Window*>(&game.Form4)}) {
+  digest.add(game.mainWindow.ChartOn);
+  digest.add(game.mainWindow.ShieldsShown);
+  digest.add(static_cast<std::int64_t>(game.tradeDialog.ship()));
+  for (const platform::Window* window : {static_cast<const platform::Window*>(&game.startupScreen),
+                                         static_cast<const platform::Window*>(&game.mainWindow),
+                                         static_cast<const platform::Window*>(&game.sensorsWindow),
+                                         static_cast<const platform::Window*>(&game.planetDialog),
+                                         static_cast<const platform::Window*>(&game.tradeDialog)}) {
     addWindow(digest, *window);
   }
   digest.add(sim.nowMs());
