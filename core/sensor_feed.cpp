@@ -1,24 +1,19 @@
 #include "core/sensor_feed.h"
 
-#include "numbers/numbers.h"
 #include "rulebook/limits.h"
 
 namespace core {
 
-using numbers::numberText;
-
 void SensorFeed::showShip(int i) {
   if (ships_.ShipDestroyed[i]) return;
-  sensorsWindow_.energyReadout.setText(numberText(ships_.ShipEnergy[i]));
-  sensorsWindow_.damageReadout.setText(numberText(ships_.ShipDamage[i]));
+  sensorsWindow_.showReadouts(ships_.ShipEnergy[i], ships_.ShipDamage[i]);
   sensorsWindow_.showShipClass(ships_.ShipRace[i]);
   SensorTarget_ = static_cast<std::int16_t>(i);
   sensorsWindow_.objectPicture.setPicture(sprites_.shipSprites(i).picture());
 }
 
 void SensorFeed::showOwnShip() {
-  sensorsWindow_.energyReadout.setText(numberText(player_.Energy));
-  sensorsWindow_.damageReadout.setText(numberText(player_.Damage));
+  sensorsWindow_.showReadouts(player_.Energy, player_.Damage);
   sensorsWindow_.objectClass.setText("Galaxy-class");
   sensorsWindow_.objectRace.setText("");
   SensorTarget_ = SensorOwnShip;
@@ -37,14 +32,12 @@ void SensorFeed::clickPlanet() {
 
 void SensorFeed::pushShipReadouts(int i) {
   if (SensorTarget_ != i) return;
-  sensorsWindow_.energyReadout.setText(numberText(ships_.ShipEnergy[i]));
-  sensorsWindow_.damageReadout.setText(numberText(ships_.ShipDamage[i]));
+  sensorsWindow_.showReadouts(ships_.ShipEnergy[i], ships_.ShipDamage[i]);
 }
 
 void SensorFeed::pushShipDestroyed(int i) {
   if (SensorTarget_ != i) return;
-  sensorsWindow_.energyReadout.setText("0");
-  sensorsWindow_.damageReadout.setText(numberText(rulebook::kFullScale));
+  sensorsWindow_.showReadouts(0, rulebook::kFullScale);
 }
 
 void SensorFeed::pushShipPicture(int i) {
@@ -54,8 +47,7 @@ void SensorFeed::pushShipPicture(int i) {
 
 void SensorFeed::pushOwnShipReadouts() {
   if (SensorTarget_ != SensorOwnShip) return;
-  sensorsWindow_.energyReadout.setText(numberText(player_.Energy));
-  sensorsWindow_.damageReadout.setText(numberText(player_.Damage));
+  sensorsWindow_.showReadouts(player_.Energy, player_.Damage);
 }
 
 void SensorFeed::pushOwnShipPicture() {

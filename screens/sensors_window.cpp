@@ -22,8 +22,6 @@ SensorsWindow::SensorsWindow(platform::Platform& platform) : Window(platform, "F
   placeElements();
 
   onLoad = [this] { setCaption("Sensors"); };
-  energyReadout.onChange = [this] { updateEnergyBar(); };
-  damageReadout.onChange = [this] { updateDamageBar(); };
   lightTimer.onTick = [this] { stepLight(); };
 }
 
@@ -69,15 +67,15 @@ void SensorsWindow::placeElements() {
   add(lightTimer);
 }
 
-void SensorsWindow::updateEnergyBar() {
-  // A negative value is replaced by "0"; that assignment runs this update to its end first.
-  if (numbers::textNumber(energyReadout.text()) < 0) energyReadout.setText("0");
-  energyBar.show(numbers::textNumber(energyReadout.text()));
-}
-
-void SensorsWindow::updateDamageBar() {
-  if (numbers::textNumber(damageReadout.text()) < 0) damageReadout.setText("0");
-  damageBar.show(numbers::textNumber(damageReadout.text()));
+void SensorsWindow::showReadouts(double energy, double damage) {
+  const auto shown = [](double value) {
+    const double rounded = numbers::textRounded(value);
+    return rounded < 0 ? 0 : rounded;
+  };
+  energyReadout.setText(numbers::numberText(shown(energy)));
+  energyBar.show(shown(energy));
+  damageReadout.setText(numbers::numberText(shown(damage)));
+  damageBar.show(shown(damage));
 }
 
 void SensorsWindow::stepLight() {

@@ -18,6 +18,9 @@ class SensorsWindow : public platform::Window {
 
   // Sets the class and race texts for a ship of a race.
   void showShipClass(int race);
+  // Shows the energy and damage of the object shown: each as its readout's number text and on
+  // its bar, a value whose text is negative as 0.
+  void showReadouts(double energy, double damage);
 
   platform::Image objectPicture{"Image1"};  // picture of the shown object, stretched
   platform::Label objectClass{"ShipName"};
@@ -34,7 +37,7 @@ class SensorsWindow : public platform::Window {
                                          platform::Shape("Light", 4), platform::Shape("Light", 5),
                                          platform::Shape("Light", 6), platform::Shape("Light", 7),
                                          platform::Shape("Light", 8), platform::Shape("Light", 9)};
-  // Hidden readouts: assigning a text updates the energy or the damage bar.
+  // Hidden readouts: the values shown on the bars, as their number texts.
   platform::Label energyReadout{"ELev"};
   platform::Label damageReadout{"DLev"};
   platform::Timer lightTimer{"Timer1", 100, true};  // steps the running light
@@ -44,8 +47,6 @@ class SensorsWindow : public platform::Window {
 
  private:
   void placeElements();
-  void updateEnergyBar();
-  void updateDamageBar();
   void stepLight();
 };
 

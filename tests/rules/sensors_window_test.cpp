@@ -10,25 +10,28 @@ namespace {
 
 using SensorsWindow = StartedGame;
 
-TEST_F(SensorsWindow, BarsFollowTheirReadouts) {
+TEST_F(SensorsWindow, ReadoutsShowTheirValuesOnTheBars) {
   struct Case {
+    double value;
     const char* text;
-    const char* textAfter;
     double energyWidth;
     double damageWidth;
   };
   const Case cases[] = {
-      {"1000", "1000", 1057.5, 1057},  {"0", "0", 0, 0},    {"2000", "2000", 2115, 2115},
-      {"2500", "2500", 2643.75, 2643}, {"-50", "0", 0, 0},  {"998.5", "998.5", 1055.91375, 1055},
-      {"Label3", "Label3", 0, 0},      {"-0.5", "0", 0, 0},
+      {1000, "1000", 1057.5, 1057},
+      {0, "0", 0, 0},
+      {2000, "2000", 2115, 2115},
+      {2500, "2500", 2643.75, 2643},
+      {-50, "0", 0, 0},
+      {998.5, "998.5", 1055.91375, 1055},
+      {-0.5, "0", 0, 0},
   };
   for (const Case& c : cases) {
-    sensorsWindow.energyReadout.setText(c.text);
-    sensorsWindow.damageReadout.setText(c.text);
-    EXPECT_EQ(sensorsWindow.energyReadout.text(), c.textAfter);
-    EXPECT_EQ(sensorsWindow.damageReadout.text(), c.textAfter);
-    EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.width(), c.energyWidth) << c.text;
-    EXPECT_DOUBLE_EQ(sensorsWindow.damageFill.width(), c.damageWidth) << c.text;
+    sensorsWindow.showReadouts(c.value, c.value);
+    EXPECT_EQ(sensorsWindow.energyReadout.text(), c.text);
+    EXPECT_EQ(sensorsWindow.damageReadout.text(), c.text);
+    EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.width(), c.energyWidth) << c.value;
+    EXPECT_DOUBLE_EQ(sensorsWindow.damageFill.width(), c.damageWidth) << c.value;
     EXPECT_DOUBLE_EQ(sensorsWindow.energyFill.left(), 0);
   }
 }
