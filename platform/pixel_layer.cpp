@@ -33,6 +33,16 @@ bool PixelLayer::drawn(int x, int y) const {
   return (pixel(x, y) >> 24) != 0;
 }
 
+bool PixelLayer::drawnAll(int left, int top, int width, int height) const {
+  for (int y = top; y < top + height; ++y) {
+    const Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + left;
+    if (!std::all_of(row, row + width, [](Pixel pixel) { return (pixel >> 24) != 0; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Color PixelLayer::at(int x, int y) const {
   if (!drawn(x, y)) return {};
   const Pixel p = pixel(x, y);

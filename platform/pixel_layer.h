@@ -21,6 +21,8 @@ class PixelLayer {
   // the colour.
   bool set(int x, int y, Color color);
   bool drawn(int x, int y) const;
+  // Whether every pixel of a rectangle inside the layer was drawn on.
+  bool drawnAll(int left, int top, int width, int height) const;
   // The stored value of a pixel; 0 outside the layer.
   Pixel pixel(int x, int y) const;
   Color at(int x, int y) const;

@@ -202,25 +202,30 @@ void Surface::paintEvent(QPaintEvent* event) {
   const Control& self = container_->self();
   QPainter painter(this);
   const QPoint origin = innerOrigin();
-  // Scattered points repaint a region of many small pieces; filling and blending each piece,
-  // not their bounding box, keeps a thrust's star shift to a few hundred pixels of work.
+  // Scattered points repaint a region of many small pieces; painting each piece, not their
+  // bounding box, keeps a thrust's star shift to a few hundred pixels of work. Most pieces lie
+  // on drawn layer pixels alone and take one painter call; the others show the back colour,
+  // the frame, and then the layer over both.
   const QColor back = toQColor(backColorOf(self));
-  for (const QRect& piece : event->region()) painter.fillRect(piece, back);
-  if (const DrawingArea* area = self.as<DrawingArea>()) {
-    if (area->sunkenBorder()) paintSunkenFrame(painter, rect());
-    const PixelLayer& layer = area->layer();
-    if (!layer.empty()) {
-      // Un-drawn pixels are transparent.
-      const QImage pixels = layerImage(layer);
-      const QRect layerArea(origin, pixels.size());
-      for (const QRect& piece : event->region()) {
-        const QRect target = piece & layerArea;
-        if (!target.isEmpty()) painter.drawImage(target, pixels, target.translated(-origin));
-      }
+  const DrawingArea* area = self.as<DrawingArea>();
+  const PixelLayer* layer = area != nullptr && !area->layer().empty() ? &area->layer() : nullptr;
+  const QImage pixels = layer != nullptr ? layerImage(*layer) : QImage();
+  const QRect layerArea(origin, pixels.size());
+  const QRect frameInside = rect().adjusted(origin.x(), origin.y(), -origin.x(), -origin.y());
+  std::vector<QRect> layered;
+  for (const QRect& piece : event->region()) {
+    const QRect source = piece.translated(-origin);
+    if (layer != nullptr && layerArea.contains(piece) && frameInside.contains(piece) &&
+        layer->drawnAll(source.x(), source.y(), source.width(), source.height())) {
+      painter.drawImage(piece, pixels, source);
+      continue;
     }
-  } else if (const GroupBox* group = self.as<GroupBox>()) {
-    paintGroupFrame(painter, *group, rect());
+    painter.fillRect(piece, back);
+    if (layer != nullptr && piece.intersects(layerArea)) layered.push_back(piece & layerArea);
   }
+  if (area != nullptr && area->sunkenBorder()) paintSunkenFrame(painter, rect());
+  for (const QRect& piece : layered) painter.drawImage(piece, pixels, piece.translated(-origin));
+  if (const GroupBox* group = self.as<GroupBox>()) paintGroupFrame(painter, *group, rect());
   painter.setClipRect(QRect(origin, size() - 2 * QSize(origin.x(), origin.y())));
   const auto& children = container_->children();
   for (auto at = children.rbegin(); at != children.rend(); ++at) {

@@ -375,6 +375,41 @@ TEST_F(DrawingTest, ScatteredPointsRepaintOnlyThemselves) {
   EXPECT_EQ(colorAt(screen, 10 + 102, 10 + 7), colors::kWhite);
 }
 
+// A repaint that uncovers a drawing area's layer shows its drawn pixels where they are drawn and
+// the area's back colour where nothing was, from the screen as it stood, inside a frame or not.
+TEST_F(DrawingTest, AnUncoveredLayerShowsItsPixelsAndTheBackWhereNothingWasDrawn) {
+  for (const bool sunken : {false, true}) {
+    SCOPED_TRACE(sunken ? "sunken" : "flat");
+    Window shown{qt, "Main"};
+    shown.setRect(pixelRect(0, 0, 240, 160));
+    DrawingArea area("picView");
+    area.setRect(pixelRect(10, 10, 100, 60));
+    area.setBackColor(colors::kBlue);
+    area.setSunkenBorder(sunken);
+    Shape cover("shpCover");
+    cover.setRect(pixelRect(20, 20, 20, 10));
+    cover.setNoBorder();
+    cover.setFill(colors::kYellow);
+    shown.add(area);
+    area.add(cover);
+    // The layer is drawn under the cover's left half only, and a point lies outside it.
+    for (int x = 0; x < 30; ++x) {
+      for (int y = 0; y < 40; ++y) area.plot(x * 15.0, y * 15.0, colors::kRed);
+    }
+    showWindow(shown);
+    const QPoint inner = sunken ? QPoint(12, 12) : QPoint(10, 10);
+    ASSERT_EQ(colorAt(screenClient(shown), inner.x() + 25, inner.y() + 25), colors::kYellow);
+
+    cover.setLeft(60 * 15);
+    deliverQueuedWork();
+    const QImage screen = screenClient(shown);
+    EXPECT_EQ(count(screen, QRect(inner + QPoint(20, 20), QSize(10, 10)), colors::kRed), 100);
+    EXPECT_EQ(count(screen, QRect(inner + QPoint(30, 20), QSize(10, 10)), colors::kBlue), 100);
+    EXPECT_EQ(colorAt(screen, inner.x() + 65, inner.y() + 25), colors::kYellow);
+    shown.unload();
+  }
+}
+
 TEST_F(DrawingTest, AHiddenElementCostsNoPaintUntilItIsShown) {
   DrawingArea area("picView");
   area.setRect(pixelRect(10, 10, 200, 140));
