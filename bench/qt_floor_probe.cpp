@@ -5,6 +5,10 @@
 //                               as the game's few small changes at rest do
 //   qt_floor_probe keys         an empty window that takes the keys it is sent and does nothing
 //                               with them, for the game in flight
+//   qt_floor_probe flight HZ N  both at once, and at every key pressed N scattered points each
+//                               leave their pixel for one further down, as the stars of the
+//                               view and the ships of the chart do at a thrust: what Qt costs
+//                               for the game's changes on screen in flight
 //
 // The window is titled "Qt floor probe" for xdotool to find.
 #include <QApplication>
@@ -14,8 +18,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +28,7 @@ namespace {
 // and its neighbourhood, the largest of the game's regular changes at rest.
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
-const QRect kChangedRect(300, 200, 31, 17);
+const QRect kChangedRect(500, 400, 31, 17);
 
 class RepaintingWindow : public QWidget {
  public:
@@ -39,6 +44,9 @@ class RepaintingWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    paintChangedRect(painter);
+  }
+  void paintChangedRect(QPainter& painter) const {
     painter.fillRect(kChangedRect, lit_ ? Qt::yellow : Qt::black);
   }
 
@@ -53,8 +61,54 @@ class KeyTakingWindow : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
 };
 
+// The area the points move in, as large as the game's view and clear of the changed
+// rectangle, and how far a key moves them.
+const QRect kPointArea(10, 10, 378, 372);
+constexpr int kPointStep = 13;
+
+class FlyingWindow : public RepaintingWindow {
+ public:
+  FlyingWindow(int hertz, int points) : RepaintingWindow(hertz) {
+    // Spread over the area as the view's stars are, none on another's column.
+    for (int i = 0; i < points; ++i) {
+      points_.emplace_back(kPointArea.left() + 37 * i % kPointArea.width(),
+                           kPointArea.top() + 23 * i % kPointArea.height());
+    }
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    event->accept();
+    if (event->isAutoRepeat()) return;
+    QRegion changed;
+    for (QPoint& point : points_) {
+      changed += QRect(point, QSize(1, 1));
+      const int y = point.y() - kPointArea.top() + kPointStep;
+      point.setY(kPointArea.top() + y % kPointArea.height());
+      changed += QRect(point, QSize(1, 1));
+    }
+    update(changed);
+  }
+  void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    paintChangedRect(painter);
+    for (const QRect& piece : event->region()) {
+      if (piece.intersects(kPointArea)) painter.fillRect(piece, Qt::black);
+    }
+    for (const QPoint& point : points_) {
+      if (event->region().contains(point)) painter.fillRect(QRect(point, QSize(1, 1)), Qt::white);
+    }
+  }
+
+ private:
+  std::vector<QPoint> points_;
+};
+
 int usage() {
-  std::fputs("usage: qt_floor_probe repaint HZ | qt_floor_probe keys\n", stderr);
+  std::fputs(
+      "usage: qt_floor_probe repaint HZ | qt_floor_probe keys | qt_floor_probe flight HZ N\n",
+      stderr);
   return 2;
 }
 
@@ -62,17 +116,24 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
-  const bool repaint = std::strcmp(argv[1], "repaint") == 0;
-  const int hertz = repaint && argc == 3 ? std::atoi(argv[2]) : 0;
-  if (repaint ? hertz <= 0 || hertz > 1000 : std::strcmp(argv[1], "keys") != 0) return usage();
+  const std::string mode = argv[1];
+  const int hertz = argc >= 3 ? std::atoi(argv[2]) : 0;
+  const int points = argc >= 4 ? std::atoi(argv[3]) : 0;
+  const bool valid =
+      (mode == "repaint" && argc == 3 && hertz > 0 && hertz <= 1000) ||
+      (mode == "keys" && argc == 2) ||
+      (mode == "flight" && argc == 4 && hertz > 0 && hertz <= 1000 && points > 0 && points <= 1000);
+  if (!valid) return usage();
   // As the game does: plain images, not shared memory, for small repaints.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   std::unique_ptr<QWidget> window;
-  if (repaint) {
+  if (mode == "repaint") {
     window = std::make_unique<RepaintingWindow>(hertz);
-  } else {
+  } else if (mode == "keys") {
     window = std::make_unique<KeyTakingWindow>();
+  } else {
+    window = std::make_unique<FlyingWindow>(hertz, points);
   }
   window->setWindowTitle("Qt floor probe");
   window->setFixedSize(kWindowWidth, kWindowHeight);
