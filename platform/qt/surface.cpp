@@ -223,7 +223,11 @@ void Surface::paintEvent(QPaintEvent* event) {
     painter.fillRect(piece, back);
     if (layer != nullptr && piece.intersects(layerArea)) layered.push_back(piece & layerArea);
   }
-  if (area != nullptr && area->sunkenBorder()) paintSunkenFrame(painter, rect());
+  // The frame lies outside the inner area; the scattered pieces of a refresh rarely reach it.
+  if (area != nullptr && area->sunkenBorder() &&
+      !frameInside.contains(event->region().boundingRect())) {
+    paintSunkenFrame(painter, rect());
+  }
   for (const QRect& piece : layered) painter.drawImage(piece, pixels, piece.translated(-origin));
   if (const GroupBox* group = self.as<GroupBox>()) paintGroupFrame(painter, *group, rect());
   painter.setClipRect(QRect(origin, size() - 2 * QSize(origin.x(), origin.y())));
