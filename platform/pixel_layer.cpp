@@ -29,16 +29,23 @@ PixelLayer::Pixel PixelLayer::pixel(int x, int y) const {
                  static_cast<std::size_t>(x)];
 }
 
+namespace {
+
+// Alpha 0 marks a pixel nothing was drawn on.
+bool isDrawn(PixelLayer::Pixel pixel) {
+  return (pixel >> 24) != 0;
+}
+
+}  // namespace
+
 bool PixelLayer::drawn(int x, int y) const {
-  return (pixel(x, y) >> 24) != 0;
+  return isDrawn(pixel(x, y));
 }
 
 bool PixelLayer::drawnAll(int left, int top, int width, int height) const {
   for (int y = top; y < top + height; ++y) {
     const Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + left;
-    if (!std::all_of(row, row + width, [](Pixel pixel) { return (pixel >> 24) != 0; })) {
-      return false;
-    }
+    if (!std::all_of(row, row + width, isDrawn)) return false;
   }
   return true;
 }
