@@ -96,9 +96,10 @@ class FlyingWindow : public RepaintingWindow {
     for (const QRect& piece : event->region()) {
       if (piece.intersects(kPointArea)) painter.fillRect(piece, Qt::black);
     }
-    for (const QPoint& point : points_) {
-      if (event->region().contains(point)) painter.fillRect(QRect(point, QSize(1, 1)), Qt::white);
-    }
+    // The painter is clipped to the repaint: after a key every point is in it, and a point
+    // outside it costs a clipped call, not a search of the region.
+    if (!event->region().intersects(kPointArea)) return;
+    for (const QPoint& point : points_) painter.fillRect(QRect(point, QSize(1, 1)), Qt::white);
   }
 
  private:
