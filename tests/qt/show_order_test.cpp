@@ -1,6 +1,9 @@
 // The order in which windows reach the screen: on a Wayland compositor the windows shown in
-// one go wait and are shown together, the one to be activated last; elsewhere at once.
+// one go wait and are shown together, the one to be activated once another has the keyboard;
+// elsewhere at once.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -44,19 +47,51 @@ class ShowOrderTest : public ::testing::Test {
   ShowRecorder recorder;
 };
 
-TEST_F(ShowOrderTest, OnAWaylandCompositorTheActivatedWindowIsShownLast) {
+// The compositor maps windows in the order their first pictures reach it: the activated
+// window is mapped only once the keyboard has gone to a window mapped before it (here the
+// offscreen screen gives it to every window it shows), or when no window took it within a
+// short while (a tooltip takes none).
+TEST(ShowOrderHoldTest, OnAWaylandCompositorTheActivatedWindowIsShownAfterAnotherHasTheKeyboard) {
+  for (const bool othersTakeTheKeyboard : {true, false}) {
+    SCOPED_TRACE(othersTakeTheKeyboard ? "the other takes the keyboard" : "no window takes it");
+    QWidget main;
+    QWidget other(nullptr, othersTakeTheKeyboard ? Qt::Window : Qt::ToolTip);
+    ShowRecorder recorder;
+    recorder.watch(main);
+    recorder.watch(other);
+    ShowOrder order(true);
+    order.show(main);
+    order.show(other);
+    order.activate(main);
+    order.showWaiting();
+    EXPECT_EQ(recorder.shown, (std::vector<const QWidget*>{&other}));
+    QElapsedTimer waited;
+    waited.start();
+    while (!main.isVisible() && waited.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(recorder.shown, (std::vector<const QWidget*>{&other, &main}));
+    if (othersTakeTheKeyboard) {
+      EXPECT_LT(waited.elapsed(), 400);
+    } else {
+      EXPECT_GE(waited.elapsed(), 400);
+    }
+    // Nothing waits any more: a later turn shows nothing again.
+    order.showWaiting();
+    EXPECT_EQ(recorder.shown.size(), 2u);
+  }
+}
+
+// A yield after the show waits for the activated window too.
+TEST_F(ShowOrderTest, TheWaitAfterAShowIncludesTheActivatedWindowHeldBack) {
   ShowOrder order(true);
   order.show(main());
   order.show(sensors());
   order.activate(main());
-  EXPECT_FALSE(main().isVisible());
-  EXPECT_FALSE(sensors().isVisible());
-
   order.showWaiting();
-  EXPECT_EQ(recorder.shown, (std::vector<const QWidget*>{&sensors(), &main()}));
-  // Nothing waits any more: a later turn shows nothing again.
-  order.showWaiting();
-  EXPECT_EQ(recorder.shown.size(), 2u);
+  order.awaitShown(2000);
+  ASSERT_TRUE(main().isVisible());
+  EXPECT_TRUE(main().windowHandle()->isExposed());
 }
 
 TEST_F(ShowOrderTest, AWindowHiddenWhileWaitingIsNotShown) {
