@@ -1,6 +1,5 @@
 #include "platform/qt/element_painter.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPen>
 #include <QPixmap>
@@ -62,9 +61,10 @@ void paintCondensed(QPainter& painter, const QRect& box, const QString& text, co
 void paintLabel(QPainter& painter, const Label& label, const QRect& box) {
   if (!label.transparent()) painter.fillRect(box, toQColor(label.backColor()));
   if (label.text().empty() || box.isEmpty()) return;
+  const qreal ratio = painter.device()->devicePixelRatioF();
   const QString text = QString::fromStdString(label.text());
-  const QFont font = toQFont(label.font(), painter.device()->devicePixelRatioF());
-  const int naturalWidth = QFontMetrics(font).horizontalAdvance(text);
+  const QFont font = toQFont(label.font(), ratio);
+  const int naturalWidth = textWidth(label.font(), ratio, label.text());
   if (naturalWidth > box.width()) {
     paintCondensed(painter, box, text, font, naturalWidth, label);
     return;

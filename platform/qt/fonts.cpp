@@ -1,10 +1,13 @@
 #include "platform/qt/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStringList>
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 
 namespace platform::qt {
 namespace {
@@ -80,6 +83,22 @@ QFont toQFont(const Font& font, qreal devicePixelRatio) {
     found = built.emplace(key, result).first;
   }
   return found->second;
+}
+
+int textWidth(const Font& font, qreal devicePixelRatio, std::string_view text) {
+  // The memory stays bounded all the same.
+  constexpr std::size_t kRememberedTexts = 4096;
+  static std::map<std::tuple<FontFace, double, bool, bool, std::string>, int> widths;
+  auto key =
+      std::make_tuple(font.face, font.points, font.bold, devicePixelRatio > 1, std::string(text));
+  auto found = widths.find(key);
+  if (found != widths.end()) return found->second;
+  if (widths.size() >= kRememberedTexts) widths.clear();
+  const QFontMetrics metrics(toQFont(font, devicePixelRatio));
+  const int width = metrics.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  widths.emplace(std::move(key), width);
+  return width;
 }
 
 qreal screenPixelRatio() {

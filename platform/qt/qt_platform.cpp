@@ -128,18 +128,7 @@ bool QtPlatform::startProgramAgain() {
 }
 
 TextSize QtPlatform::measureText(const Font& font, std::string_view text) {
-  // The bars' numbers are measured at every status refresh, and shaping a text costs far more
-  // than looking it up; the texts seen are few, and the memory is bounded all the same.
-  constexpr std::size_t kMeasuredTexts = 4096;
-  MeasureKey key{font.face, font.points, font.bold, std::string(text)};
-  auto found = measured_.find(key);
-  if (found != measured_.end()) return found->second;
-  if (measured_.size() >= kMeasuredTexts) measured_.clear();
-  const QFontMetrics metrics(toQFont(font));
-  const TextSize size{toTwips(metrics.horizontalAdvance(toQString(text))),
-                      toTwips(metrics.height())};
-  measured_.emplace(std::move(key), size);
-  return size;
+  return TextSize{toTwips(textWidth(font, 1, text)), toTwips(QFontMetrics(toQFont(font)).height())};
 }
 
 }  // namespace platform::qt

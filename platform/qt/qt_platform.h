@@ -10,9 +10,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/platform.h"
@@ -74,9 +72,6 @@ class QtPlatform final : public Platform {
   Binder binder_;
   SoundPlayer sound_;
   QElapsedTimer clock_;
-  // Texts measured so far, by font face, size, weight and text.
-  using MeasureKey = std::tuple<FontFace, double, bool, std::string>;
-  std::map<MeasureKey, TextSize> measured_;
 };
 
 }  // namespace platform::qt

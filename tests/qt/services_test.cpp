@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/qt/display_check.h"
@@ -93,6 +95,29 @@ TEST_F(ServicesTest, MeasureTextGivesWholePixelsInTwips) {
   EXPECT_EQ(std::fmod(word.width, 15.0), 0);
   EXPECT_EQ(word.height, 15.0 * QFontMetrics(toQFont(font)).height());
   EXPECT_EQ(empty.height, word.height);
+}
+
+// Widths are remembered by font and text: one text asked in every font, twice, is each time as
+// wide as that font makes it, so no font's width is taken for another's.
+TEST_F(ServicesTest, TextWidthsAreEachFontsOwn) {
+  const std::string text = "1234 Wide";
+  const std::pair<Font, qreal> fonts[] = {
+      {Font{FontFace::kSansSerif, 8.25, false}, 1},  {Font{FontFace::kSansSerif, 8.25, true}, 1},
+      {Font{FontFace::kSansSerif, 8.25, false}, 2},  {Font{FontFace::kSansSerif, 18, false}, 1},
+      {Font{FontFace::kSmallFonts, 6.75, false}, 1}, {Font{FontFace::kSmallFonts, 6.75, false}, 2},
+  };
+  std::set<int> widths;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [font, ratio] : fonts) {
+      const int expected =
+          QFontMetrics(toQFont(font, ratio)).horizontalAdvance(QString::fromStdString(text));
+      EXPECT_EQ(textWidth(font, ratio, text), expected)
+          << "round " << round << ", " << font.points << " pt at ratio " << ratio;
+      widths.insert(expected);
+    }
+  }
+  // The fonts differ, so a width taken for another font's would show.
+  EXPECT_GE(widths.size(), 4u);
 }
 
 TEST_F(ServicesTest, ClocksAndProgramDirectory) {
