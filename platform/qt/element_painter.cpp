@@ -74,22 +74,39 @@ void paintLabel(QPainter& painter, const Label& label, const QRect& box) {
   painter.drawText(box, textFlags(label.alignment()), text);
 }
 
+// A one-pixel border lies inside the box: its edge pixels, as four filled strips. At the
+// layout's own density a pen's outline of the box paints the same pixels at several times the
+// cost, through the painter's line stroker, and the running light repaints a few of them ten
+// times a second.
+void paintOutline(QPainter& painter, const QRect& box, const QColor& color) {
+  // The pen's outline of a single pixel has no length, and paints nothing.
+  if (box.width() == 1 && box.height() == 1) return;
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), color);
+  painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), color);
+  painter.fillRect(QRect(box.left(), box.top() + 1, 1, box.height() - 2), color);
+  painter.fillRect(QRect(box.right(), box.top() + 1, 1, box.height() - 2), color);
+}
+
 void paintShape(QPainter& painter, const Shape& shape, const QRect& box) {
   if (shape.filled()) painter.fillRect(box, toQColor(shape.fillColor()));
   if (!shape.hasBorder() || shape.borderPixels() <= 0 || box.isEmpty()) return;
+  const bool onePixel = shape.borderPixels() == 1;
+  if (onePixel && painter.device()->devicePixelRatioF() == 1) {
+    paintOutline(painter, box, toQColor(shape.borderColor()));
+    return;
+  }
   QPen pen(toQColor(shape.borderColor()));
   pen.setJoinStyle(Qt::MiterJoin);
+  pen.setWidth(shape.borderPixels());
   painter.setBrush(Qt::NoBrush);
-  if (shape.borderPixels() == 1) {
-    // A one-pixel border lies inside the box.
-    pen.setWidth(1);
-    painter.setPen(pen);
+  painter.setPen(pen);
+  if (onePixel) {
+    // At a higher density the pen's outline of the box lies half a pixel up and left of it,
+    // as it always has there.
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     return;
   }
   // A wider border is centred on the box's edge.
-  pen.setWidth(shape.borderPixels());
-  painter.setPen(pen);
   painter.drawRect(QRectF(box));
 }
 

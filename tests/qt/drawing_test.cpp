@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt/pictures.h"
@@ -101,6 +104,43 @@ TEST_F(DrawingTest, OnePixelBorderLiesInsideTheBoxAroundItsFill) {
   EXPECT_EQ(count(image, QRect(21, 21, 28, 18), colors::kBlue), 28 * 18);
   EXPECT_EQ(colorAt(image, 19, 25), kBack);
   EXPECT_EQ(colorAt(image, 50, 25), kBack);
+}
+
+// Every pixel on the box's edge is border and every other pixel of the box fill, down to the
+// narrowest boxes: a bar's one-pixel mark and a one-pixel line. A single pixel shows its fill:
+// an outline of it has no length.
+TEST_F(DrawingTest, OnePixelBorderIsTheBoxsOutlineAtEverySize) {
+  const QSize sizes[] = {{1, 1}, {1, 17}, {17, 1}, {2, 2}, {2, 5}, {3, 3}, {5, 2}, {30, 20}};
+  std::vector<std::unique_ptr<Shape>> shapes;
+  int left = 5;
+  for (const QSize& size : sizes) {
+    auto& shape = *shapes.emplace_back(std::make_unique<Shape>("shpOutline"));
+    shape.setRect(pixelRect(left, 10, size.width(), size.height()));
+    shape.setBorder(colors::kWhite, 1);
+    shape.setFill(colors::kBlue);
+    window.add(shape);
+    left += size.width() + 3;
+  }
+  showWindow(window);
+
+  const QImage image = renderClient(window);
+  left = 5;
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    const QRect box(left, 10, size.width(), size.height());
+    for (int y = box.top() - 1; y <= box.bottom() + 1; ++y) {
+      for (int x = box.left() - 1; x <= box.right() + 1; ++x) {
+        const bool edge =
+            x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
+        const bool single = box.width() == 1 && box.height() == 1;
+        const Color expected = !box.contains(x, y) ? kBack
+                               : edge && !single   ? colors::kWhite
+                                                   : colors::kBlue;
+        EXPECT_EQ(colorAt(image, x, y), expected) << "at " << x << ", " << y;
+      }
+    }
+    left += size.width() + 3;
+  }
 }
 
 TEST_F(DrawingTest, LabelsPaintTheirBackOnlyWhenOpaque) {
