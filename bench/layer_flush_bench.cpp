@@ -1,9 +1,12 @@
-// The cost of a drawing area's changes on their way to the screen: a view refresh moving the
-// stars, from the plotted points to the painted window, on Qt's offscreen screen.
+// The cost of changes on their way to the screen, on Qt's offscreen screen: a view refresh
+// moving the stars, from the plotted points to the painted window, and a step of the running
+// light.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt/qt_platform.h"
@@ -40,6 +43,34 @@ void StarShiftFlushedAndPainted(benchmark::State& state) {
   window.unload();
 }
 BENCHMARK(StarShiftFlushedAndPainted);
+
+// The Sensors window's running light: at each step one square of the strip turns yellow and
+// the one before it blue again, and the repaint paints both, each a fill inside a one-pixel
+// border.
+void RunningLightStepPainted(benchmark::State& state) {
+  platform::qt::QtPlatform qt;
+  platform::Window window(qt, "Sensors");
+  window.setRect({0, 0, 200 * 15.0, 100 * 15.0});
+  std::vector<std::unique_ptr<platform::Shape>> lights;
+  for (int i = 0; i < 10; ++i) {
+    auto& light = *lights.emplace_back(std::make_unique<platform::Shape>("shpLight", i));
+    light.setRect({(5 + 14 * i) * 15.0, 60 * 15.0, 13 * 15.0, 13 * 15.0});
+    light.setFill(platform::colors::kBlue);
+    light.setBorder(platform::colors::kBlack, 1);
+    window.add(*lights.back());
+  }
+  window.show();
+  QCoreApplication::processEvents();
+  std::size_t lit = 0;
+  for (auto _ : state) {
+    lights[lit]->setFill(platform::colors::kBlue);
+    lit = (lit + 1) % lights.size();
+    lights[lit]->setFill(platform::colors::kYellow);
+    QCoreApplication::sendPostedEvents();
+  }
+  window.unload();
+}
+BENCHMARK(RunningLightStepPainted);
 
 }  // namespace
 
