@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStringList>
+#include <compare>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 
 namespace platform::qt {
@@ -66,18 +66,30 @@ QStringList familiesFor(const Font& font, bool sharpScreen) {
   return list;
 }
 
+// What tells the built fonts apart.
+struct FontKey {
+  FontFace face;
+  double points;
+  bool bold;
+  bool sharpScreen;
+  auto operator<=>(const FontKey&) const = default;
+};
+
+FontKey fontKey(const Font& font, qreal devicePixelRatio) {
+  return {font.face, font.points, font.bold, devicePixelRatio > 1};
+}
+
 }  // namespace
 
 QFont toQFont(const Font& font, qreal devicePixelRatio) {
   // A few fonts serve the whole game; each is built once, as labels are measured and painted
   // many times a second.
-  static std::map<std::tuple<FontFace, double, bool, bool>, QFont> built;
-  const bool sharpScreen = devicePixelRatio > 1;
-  const auto key = std::make_tuple(font.face, font.points, font.bold, sharpScreen);
+  static std::map<FontKey, QFont> built;
+  const FontKey key = fontKey(font, devicePixelRatio);
   auto found = built.find(key);
   if (found == built.end()) {
     QFont result;
-    result.setFamilies(familiesFor(font, sharpScreen));
+    result.setFamilies(familiesFor(font, key.sharpScreen));
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
     found = built.emplace(key, result).first;
@@ -88,9 +100,8 @@ QFont toQFont(const Font& font, qreal devicePixelRatio) {
 int textWidth(const Font& font, qreal devicePixelRatio, std::string_view text) {
   // The memory stays bounded all the same.
   constexpr std::size_t kRememberedTexts = 4096;
-  static std::map<std::tuple<FontFace, double, bool, bool, std::string>, int> widths;
-  auto key =
-      std::make_tuple(font.face, font.points, font.bold, devicePixelRatio > 1, std::string(text));
+  static std::map<std::pair<FontKey, std::string>, int> widths;
+  auto key = std::make_pair(fontKey(font, devicePixelRatio), std::string(text));
   auto found = widths.find(key);
   if (found != widths.end()) return found->second;
   if (widths.size() >= kRememberedTexts) widths.clear();
