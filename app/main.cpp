@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
   // The game repaints a few small parts many times a second; plain images cost less there
   // than shared-memory ones, which take a round trip to the X server for every paint.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // Qt's own event loop, not GLib's: the game wakes about twenty times a second at rest, and
+  // each tick's yield runs the loop once more inside it; a pass of Qt's loop costs less.
+  if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   // Taken before Qt removes its own options from argv: a new game keeps them too.
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // A desktop matches the windows to the menu entry by these: on X11 by the windows' class

@@ -125,8 +125,10 @@ int main(int argc, char** argv) {
       (mode == "keys" && argc == 2) ||
       (mode == "flight" && argc == 4 && hertz > 0 && hertz <= 1000 && points > 0 && points <= 1000);
   if (!valid) return usage();
-  // As the game does: plain images, not shared memory, for small repaints.
+  // As the game does: plain images, not shared memory, for small repaints, and Qt's own event
+  // loop, not GLib's.
   if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication application(argc, argv);
   std::unique_ptr<QWidget> window;
   if (mode == "repaint") {
