@@ -113,22 +113,33 @@ QPoint Surface::innerOrigin() const {
   return QPoint(inner, inner);
 }
 
+// Only the widget's own pixels are asked for: a part beyond its edge would never be painted,
+// and the pending part would then never be done. A single rectangle stays a rectangle, which
+// Qt marks for repaint without building a region.
 void Surface::invalidate(const QRect& rect) {
-  invalidate(QRegion(rect));
-}
-
-void Surface::invalidate(const QRegion& region) {
-  // Only the widget's own pixels: a part beyond its edge would never be painted, and the
-  // pending part would then never be done.
-  const QRegion visible = region & this->rect();
+  const QRect visible = rect & this->rect();
   if (visible.isEmpty()) return;
-  constexpr int kMaxPieces = 48;
-  pending_ |= visible.boundingRect();
-  if (++pendingPieces_ <= kMaxPieces) {
+  if (notePending(visible)) {
     update(visible);
   } else {
     update(pending_);
   }
+}
+
+void Surface::invalidate(const QRegion& region) {
+  const QRegion visible = region & this->rect();
+  if (visible.isEmpty()) return;
+  if (notePending(visible.boundingRect())) {
+    update(visible);
+  } else {
+    update(pending_);
+  }
+}
+
+bool Surface::notePending(const QRect& bounds) {
+  constexpr int kMaxPieces = 48;
+  pending_ |= bounds;
+  return ++pendingPieces_ <= kMaxPieces;
 }
 
 void Surface::pixelChanged(int x, int y, QRgb before) {

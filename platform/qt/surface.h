@@ -43,6 +43,8 @@ class Surface : public QWidget {
  private:
   // The model point under a mouse position, in twips of the inner area.
   QPointF toInnerTwips(QPointF position) const;
+  // Adds a part to the pending one; whether it may still be asked for apart.
+  bool notePending(const QRect& bounds);
   // Queues the flush of the layer's changes for when the turn ends.
   void queueFlush();
 
