@@ -79,12 +79,16 @@ FontKey fontKey(const Font& font, qreal devicePixelRatio) {
   return {font.face, font.points, font.bold, devicePixelRatio > 1};
 }
 
-}  // namespace
+// A font as built, with the height of a line in it.
+struct BuiltFont {
+  QFont font;
+  int lineHeight;
+};
 
-QFont toQFont(const Font& font, qreal devicePixelRatio) {
+const BuiltFont& builtFont(const Font& font, qreal devicePixelRatio) {
   // A few fonts serve the whole game; each is built once, as labels are measured and painted
   // many times a second.
-  static std::map<FontKey, QFont> built;
+  static std::map<FontKey, BuiltFont> built;
   const FontKey key = fontKey(font, devicePixelRatio);
   auto found = built.find(key);
   if (found == built.end()) {
@@ -92,9 +96,19 @@ QFont toQFont(const Font& font, qreal devicePixelRatio) {
     result.setFamilies(familiesFor(font, key.sharpScreen));
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
-    found = built.emplace(key, result).first;
+    found = built.emplace(key, BuiltFont{result, QFontMetrics(result).height()}).first;
   }
   return found->second;
+}
+
+}  // namespace
+
+QFont toQFont(const Font& font, qreal devicePixelRatio) {
+  return builtFont(font, devicePixelRatio).font;
+}
+
+int lineHeight(const Font& font, qreal devicePixelRatio) {
+  return builtFont(font, devicePixelRatio).lineHeight;
 }
 
 int textWidth(const Font& font, qreal devicePixelRatio, std::string_view text) {

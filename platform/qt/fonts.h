@@ -14,6 +14,9 @@ namespace platform::qt {
 // over. Layouts measure with ratio 1, so labels sized to their text keep their size.
 QFont toQFont(const Font& font, qreal devicePixelRatio = 1);
 
+// The height of a line of text in the font toQFont gives, in pixels.
+int lineHeight(const Font& font, qreal devicePixelRatio = 1);
+
 // A text's natural width in pixels in the font toQFont gives. Labels are measured when their
 // text changes and again at every paint, and shaping a text costs far more than looking it
 // up: each width is worked out once, and the texts seen are few.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
@@ -128,7 +127,7 @@ bool QtPlatform::startProgramAgain() {
 }
 
 TextSize QtPlatform::measureText(const Font& font, std::string_view text) {
-  return TextSize{toTwips(textWidth(font, 1, text)), toTwips(QFontMetrics(toQFont(font)).height())};
+  return TextSize{toTwips(textWidth(font, 1, text)), toTwips(lineHeight(font))};
 }
 
 }  // namespace platform::qt
