@@ -272,9 +272,10 @@ stop_process() {
 }
 
 # Ends every process still running that was started with this test's runtime folder, and
-# waits for each. The helpers a desktop's window manager has started through its session bus
-# (xfwm4's settings daemon, xfconfd; the accessibility bus) outlive it, and the settings daemon
-# writes into the settings folder as it ends: the folder can only go once they are gone.
+# waits for each: the session bus and the X server, and the helpers a desktop's window manager
+# has started through the bus (xfwm4's settings daemon, xfconfd; the accessibility bus), which
+# outlive it. The settings daemon writes into the settings folder as it ends: the folder can
+# only go once they are gone.
 stop_helpers() {
   local pid
   for pid in $(grep -lsxz "XDG_RUNTIME_DIR=$work/runtime" /proc/[0-9]*/environ | cut -d / -f 3); do
@@ -286,8 +287,6 @@ cleanup() {
   [[ -n "${game:-}" ]] && kill "$game" 2> /dev/null || true
   [[ -n "${wm:-}" ]] && stop_process "$wm"
   [[ -n "${work:-}" ]] && stop_helpers
-  [[ -n "${bus:-}" ]] && kill "$bus" 2> /dev/null || true
-  [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2> /dev/null || true
   rm -rf "$work"
 }
 
