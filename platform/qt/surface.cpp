@@ -145,7 +145,15 @@ bool Surface::notePending(const QRect& bounds) {
 void Surface::pixelChanged(int x, int y, QRgb before) {
   const DrawingArea* area = container_ != nullptr ? container_->self().as<DrawingArea>() : nullptr;
   if (area == nullptr) return;
-  changedPixels_.emplace_back(y * area->layer().width() + x, before);
+  const int index = y * area->layer().width() + x;
+  // A view refresh erases each star and plots it again at once, most often in the same place:
+  // a change right after one to the same pixel keeps the value noted first, and a pixel back
+  // at that value needs no repaint at all, so it costs no note and no read at the flush.
+  if (!changedPixels_.empty() && changedPixels_.back().first == index) {
+    if (area->layer().data()[index] == changedPixels_.back().second) changedPixels_.pop_back();
+    return;
+  }
+  changedPixels_.emplace_back(index, before);
   queueFlush();
 }
 

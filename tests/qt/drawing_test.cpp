@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -369,14 +370,39 @@ TEST_F(DrawingTest, APointErasedAndPlottedAgainInOneTurnCostsNoPaint) {
   window.add(area);
   showWindow(window);
   area.plot(10 * 15, 10 * 15, colors::kRed);
+  area.plot(12 * 15, 10 * 15, colors::kBlack);
   deliverQueuedWork();
   PaintCounter counter;
   qt.widgetOf(area)->installEventFilter(&counter);
 
+  // Changes that end where the point started, right after one another or with another point's
+  // change between them.
+  const std::vector<std::vector<std::pair<int, Color>>> roundTrips = {
+      {{10, colors::kBlack}, {10, colors::kRed}},
+      {{10, colors::kBlack}, {10, colors::kGreen}, {10, colors::kRed}},
+      {{10, colors::kBlack}, {12, colors::kRed}, {10, colors::kRed}, {12, colors::kBlack}},
+      {{10, colors::kGreen},
+       {12, colors::kRed},
+       {10, colors::kBlack},
+       {10, colors::kRed},
+       {12, colors::kBlack}},
+  };
+  for (const auto& changes : roundTrips) {
+    for (const auto& [x, color] : changes) area.plot(x * 15, 10 * 15, color);
+    deliverQueuedWork();
+    EXPECT_EQ(counter.paints, 0) << "after " << changes.size() << " changes";
+  }
+
+  // Back at the start and then changed again: the last colour shows.
   area.plot(10 * 15, 10 * 15, colors::kBlack);
   area.plot(10 * 15, 10 * 15, colors::kRed);
+  area.plot(10 * 15, 10 * 15, colors::kGreen);
   deliverQueuedWork();
-  EXPECT_EQ(counter.paints, 0);
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_EQ(colorAt(screenClient(window), 30, 30), colors::kGreen);
+  area.plot(10 * 15, 10 * 15, colors::kRed);
+  deliverQueuedWork();
+  counter.paints = 0;
 
   area.plot(10 * 15, 10 * 15, colors::kBlack);
   area.plot(11 * 15, 10 * 15, colors::kRed);
