@@ -50,6 +50,18 @@ bool PixelLayer::drawnAll(int left, int top, int width, int height) const {
   return true;
 }
 
+std::optional<Color> PixelLayer::drawnColorOfAll(int left, int top, int width, int height) const {
+  const Pixel first = pixel(left, top);
+  if (!isDrawn(first)) return std::nullopt;
+  for (int y = top; y < top + height; ++y) {
+    const Pixel* row = pixels_.data() + static_cast<std::size_t>(y) * width_ + left;
+    if (!std::all_of(row, row + width, [first](Pixel p) { return p == first; })) {
+      return std::nullopt;
+    }
+  }
+  return at(left, top);
+}
+
 Color PixelLayer::at(int x, int y) const {
   if (!drawn(x, y)) return {};
   const Pixel p = pixel(x, y);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -23,6 +24,9 @@ class PixelLayer {
   bool drawn(int x, int y) const;
   // Whether every pixel of a rectangle inside the layer was drawn on.
   bool drawnAll(int left, int top, int width, int height) const;
+  // The colour every pixel of a rectangle inside the layer was drawn with, when all of them
+  // were drawn with the same one.
+  std::optional<Color> drawnColorOfAll(int left, int top, int width, int height) const;
   // The stored value of a pixel; 0 outside the layer.
   Pixel pixel(int x, int y) const;
   Color at(int x, int y) const;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -223,8 +224,10 @@ void Surface::paintEvent(QPaintEvent* event) {
   const QPoint origin = innerOrigin();
   // Scattered points repaint a region of many small pieces; painting each piece, not their
   // bounding box, keeps a thrust's star shift to a few hundred pixels of work. Most pieces lie
-  // on drawn layer pixels alone and take one painter call; the others show the back colour,
-  // the frame, and then the layer over both.
+  // on drawn layer pixels alone and take one painter call: a fill where they are all of one
+  // colour, as a moved star's old and new pixels are, which costs far less than copying from
+  // the layer image; the others show the back colour, the frame, and then the layer over
+  // both.
   const QColor back = toQColor(backColorOf(self));
   const DrawingArea* area = self.as<DrawingArea>();
   const PixelLayer* layer = area != nullptr && !area->layer().empty() ? &area->layer() : nullptr;
@@ -234,10 +237,16 @@ void Surface::paintEvent(QPaintEvent* event) {
   std::vector<QRect> layered;
   for (const QRect& piece : event->region()) {
     const QRect source = piece.translated(-origin);
-    if (layer != nullptr && layerArea.contains(piece) && frameInside.contains(piece) &&
-        layer->drawnAll(source.x(), source.y(), source.width(), source.height())) {
-      painter.drawImage(piece, pixels, source);
-      continue;
+    if (layer != nullptr && layerArea.contains(piece) && frameInside.contains(piece)) {
+      if (const std::optional<Color> color =
+              layer->drawnColorOfAll(source.x(), source.y(), source.width(), source.height())) {
+        painter.fillRect(piece, toQColor(*color));
+        continue;
+      }
+      if (layer->drawnAll(source.x(), source.y(), source.width(), source.height())) {
+        painter.drawImage(piece, pixels, source);
+        continue;
+      }
     }
     painter.fillRect(piece, back);
     if (layer != nullptr && piece.intersects(layerArea)) layered.push_back(piece & layerArea);
