@@ -36,6 +36,11 @@ bool isDrawn(PixelLayer::Pixel pixel) {
   return (pixel >> 24) != 0;
 }
 
+Color colorOf(PixelLayer::Pixel pixel) {
+  return Color{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+               static_cast<std::uint8_t>(pixel)};
+}
+
 }  // namespace
 
 bool PixelLayer::drawn(int x, int y) const {
@@ -59,14 +64,12 @@ std::optional<Color> PixelLayer::drawnColorOfAll(int left, int top, int width, i
       return std::nullopt;
     }
   }
-  return at(left, top);
+  return colorOf(first);
 }
 
 Color PixelLayer::at(int x, int y) const {
-  if (!drawn(x, y)) return {};
   const Pixel p = pixel(x, y);
-  return Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-               static_cast<std::uint8_t>(p)};
+  return isDrawn(p) ? colorOf(p) : Color{};
 }
 
 void PixelLayer::clear() {
