@@ -70,18 +70,18 @@ void Binder::bindWindow(Window& window) {
   auto* top = new TopLevelWindow(window);
   bound_[&window] = Bound{top, &top->client(), {}};
   controls_[top] = &window;
-  windows_.push_back(&window);
+  windows_.push_back(BoundWindow{&window, top});
   window.setObserver(this);
   for (Control* child : window.children()) bind(*child, top->client());
   restack(window);
   applyTabOrder(window);
-  syncPointer(window);
+  if (BoundWindow* bound = boundWindow(window)) syncPointer(*bound);
 }
 
 void Binder::showWindow(Window& window) {
   TopLevelWindow* top = topLevelOf(window);
   if (top == nullptr) return;
-  syncPointer(window);
+  if (BoundWindow* bound = boundWindow(window)) syncPointer(*bound);
   // Showing gives no keyboard: a window shown after the one the game activated would take it,
   // as the window manager or Qt's own deferred activation hands it to whichever is mapped last.
   showOrder_.show(*top);
@@ -117,7 +117,7 @@ void Binder::releaseWindow(Window& window) {
   forgetWidget(*top);
   window.setObserver(nullptr);
   bound_.erase(&window);
-  windows_.erase(std::find(windows_.begin(), windows_.end(), &window));
+  std::erase_if(windows_, [&](const BoundWindow& bound) { return bound.window == &window; });
   for (const std::string& key : pictures) {
     if (!pictureShown(key)) forgetPicture(key);
   }
@@ -132,8 +132,8 @@ std::vector<std::string> Binder::pictureKeysOf(const Window& window) {
 }
 
 bool Binder::pictureShown(const std::string& key) const {
-  for (const Window* window : windows_) {
-    if (window->icon().key == key) return true;
+  for (const BoundWindow& bound : windows_) {
+    if (bound.window->icon().key == key) return true;
   }
   return std::any_of(bound_.begin(), bound_.end(), [&](const auto& entry) {
     const Image* image = entry.first->template as<Image>();
@@ -151,7 +151,7 @@ void Binder::paintPendingNow() {
 }
 
 void Binder::syncPointers() {
-  for (const Window* window : windows_) syncPointer(*window);
+  for (BoundWindow& bound : windows_) syncPointer(bound);
 }
 
 QWidget* Binder::widgetOf(const Control& control) const {
@@ -235,13 +235,21 @@ void Binder::applyTabOrder(const Window& window) {
   }
 }
 
-void Binder::syncPointer(const Window& window) {
-  TopLevelWindow* top = topLevelOf(window);
-  if (top == nullptr) return;
-  const bool wait = window.pointer() == Pointer::kHourglass;
-  const bool showsWait = top->cursor().shape() == Qt::WaitCursor;
-  if (wait && !showsWait) top->setCursor(Qt::WaitCursor);
-  if (!wait && showsWait) top->unsetCursor();
+void Binder::syncPointer(BoundWindow& bound) {
+  const bool wait = bound.window->pointer() == Pointer::kHourglass;
+  if (wait == bound.showsWait) return;
+  bound.showsWait = wait;
+  if (wait) {
+    bound.top->setCursor(Qt::WaitCursor);
+  } else {
+    bound.top->unsetCursor();
+  }
+}
+
+Binder::BoundWindow* Binder::boundWindow(const Window& window) {
+  auto found = std::find_if(windows_.begin(), windows_.end(),
+                            [&](const BoundWindow& bound) { return bound.window == &window; });
+  return found != windows_.end() ? &*found : nullptr;
 }
 
 Surface* Binder::surfaceOf(const Container& container) const {

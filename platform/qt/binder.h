@@ -81,7 +81,16 @@ class Binder : public QObject, public ControlObserver {
   // Windowed children stand in front of drawn ones, and among themselves in model order.
   void restack(const Container& container);
   void applyTabOrder(const Window& window);
-  void syncPointer(const Window& window);
+  struct BoundWindow {
+    Window* window;
+    TopLevelWindow* top;
+    bool showsWait = false;  // the wait cursor is set on the top level
+  };
+  // Sets or unsets the wait cursor where the window's pointer now asks otherwise. The flag,
+  // not the widget's cursor, tells what is shown: this runs at every pass of the event loop,
+  // and reading the cursor back copies it.
+  static void syncPointer(BoundWindow& bound);
+  BoundWindow* boundWindow(const Window& window);
   Surface* surfaceOf(const Container& container) const;
   // The surface bound to a control that is a container; nullptr for any other.
   Surface* boundSurface(const Control& control) const;
@@ -92,7 +101,7 @@ class Binder : public QObject, public ControlObserver {
   std::unordered_map<const Control*, Bound> bound_;
   // The control that each widget shows, for events coming from Qt.
   std::unordered_map<const QObject*, Control*> controls_;
-  std::vector<Window*> windows_;
+  std::vector<BoundWindow> windows_;
   TimerDriver timers_;
   ShowOrder showOrder_;
   // The control the user just gave the focus to, while the model learns of it: its request

@@ -144,6 +144,19 @@ TEST_F(WindowTest, HourglassPointerShowsOnceTheLoopRuns) {
   EXPECT_EQ(top->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A window loaded while its pointer already asks for the hourglass, and loaded again after it
+// was unloaded with the hourglass showing: each time its new top level shows it.
+TEST_F(WindowTest, HourglassAskedBeforeTheWindowLoadsShowsOnEachLoad) {
+  Window window(qt, "Main");
+  window.setRect(pixelRect(0, 0, 100, 100));
+  window.setPointer(Pointer::kHourglass);
+  for (int load = 1; load <= 2; ++load) {
+    showWindow(window);
+    EXPECT_EQ(qt.widgetOf(window)->cursor().shape(), Qt::WaitCursor) << "load " << load;
+    window.unload();
+  }
+}
+
 TEST_F(WindowTest, UserCloseUnloadsAWindowByDefault) {
   Window window(qt, "Main");
   window.setRect(pixelRect(0, 0, 100, 100));
