@@ -75,7 +75,7 @@ void Binder::bindWindow(Window& window) {
   for (Control* child : window.children()) bind(*child, top->client());
   restack(window);
   applyTabOrder(window);
-  if (BoundWindow* bound = boundWindow(window)) syncPointer(*bound);
+  syncPointer(windows_.back());
 }
 
 void Binder::showWindow(Window& window) {
